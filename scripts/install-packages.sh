@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are still missing.
+# Usage: install-packages.sh [app|test|ci]   Each set includes the ones before it; the default is "test".
+set -euo pipefail
+
+app=(
+    ca-certificates ccache cmake g++ mold ninja-build pkg-config
+    fonts-liberation libpugixml-dev libsecret-1-0 libusb-1.0-0-dev zlib1g-dev
+    qt6-base-dev qt6-declarative-dev qt6-httpserver-dev qt6-qpa-plugins qt6-svg-dev qt6-websockets-dev
+    qtkeychain-qt6-dev
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+    qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
+    qml6-module-qtquick-window qml6-module-qtwebengine
+)
+test=(
+    dbus-x11 gnome-keyring gpsbabel gzip libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
+    locales tzdata umockdev
+)
+ci=(clang-16 clang-format-16 clang-tidy-16 git libclang-rt-16-dev)
+
+case "${1:-test}" in
+app) wanted=("${app[@]}") ;;
+test) wanted=("${app[@]}" "${test[@]}") ;;
+ci) wanted=("${app[@]}" "${test[@]}" "${ci[@]}") ;;
+*)
+    echo "Usage: $0 [app|test|ci]" >&2
+    exit 2
+    ;;
+esac
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "This is no Debian system. Make sure that it has the equivalents of: ${wanted[*]}" >&2
+    exit 0
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ $status == installed* ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+echo "Installing ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace kelvo {
+
+/// One named record that outlasts the run: a JSON file in the per-user data folder that only its owner can read.
+class PersistentStore
+{
+public:
+    /// Reads the store. A file that can't be read is set aside under another name, and the store starts empty.
+    /// Gives none while the folder is out of reach or such a file can't be moved: it must not be overwritten.
+    static std::optional<PersistentStore> open(const QString& name);
+
+    /// Replaces the file in one step: after a crash it holds either the old record or the new.
+    bool flush() const;
+
+    QJsonObject data;
+
+private:
+    explicit PersistentStore(QString path) : _path(std::move(path)) {}
+
+    QString _path;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kelvo {
+
+/// The file's content; the test fails when it can't be read.
+QByteArray readFile(const QString& path);
+
+/// Makes the file and the folders above it.
+void writeFile(const QString& path, const QByteArray& content);
+
+/// The names in a folder, hidden ones too, in order.
+QStringList namesIn(const QString& folder);
+
+/// Makes a folder refuse writes while it lives, also when the tests run as root.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString path);
+    ~ReadOnlyFolder();
+    Q_DISABLE_COPY_MOVE(ReadOnlyFolder)
+
+private:
+    QString _path;
+};
+
+}  // namespace kelvo
