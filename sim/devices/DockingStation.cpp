@@ -1,0 +1,78 @@
+#include "sim/devices/DockingStation.h"
+
+#include "sim/devices/Packing.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace kelvo::sim {
+namespace {
+
+enum Command : std::uint8_t {
+    UNIT_PRESENT = 244,
+    VERSION = 245,
+    ENTER_BOOTLOADER = 246,
+    MODE = 247,
+    UNIT_INFORMATION = 254,
+};
+
+SimulatedDevice::Answer yesOrNo(bool value)
+{
+    return {.reply = {static_cast<std::uint8_t>(value)}};
+}
+
+}  // namespace
+
+DockingStation::DockingStation(std::shared_ptr<WirelessComputer> docked) : computer(std::move(docked)) {}
+
+SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
+{
+    if (sameBytes(frame, {MODE}))
+        return yesOrNo(inBootloader);
+    if (sameBytes(frame, {ENTER_BOOTLOADER}))
+        return {.reply = {0}, .restarts = !std::exchange(inBootloader, true)};
+    return inBootloader ? runBootloader(frame) : runFirmware(frame);
+}
+
+void DockingStation::connectionClosed()
+{
+    bootloader.abandon();
+}
+
+void DockingStation::powerOff()
+{
+    bootloader.abandon();
+    inBootloader = !bootloader.holdsFirmware();
+}
+
+SimulatedDevice::Answer DockingStation::runFirmware(ByteSpan frame)
+{
+    if (sameBytes(frame, {VERSION}))
+        return {.reply = BitWriter().putBytes({version.majorNumber, version.minorNumber}).bytes()};
+    if (sameBytes(frame, {UNIT_PRESENT}))
+        return yesOrNo(computer != nullptr);
+    if (sameBytes(frame, {UNIT_INFORMATION})) {
+        // With nothing to read from, the station reports a bad checksum.
+        return {.reply = computer ? computer->unitInformation : BitWriter().putBytes({1, 161}).skipTo(11).bytes()};
+    }
+    if (frame.size() < 2)
+        return refuse(frame);
+    if (!computer)
+        return {};
+    std::optional<Bytes> reply = computer->receive(frame);
+    return reply ? Answer{.reply = std::move(*reply)} : refuse(frame);
+}
+
+SimulatedDevice::Answer DockingStation::runBootloader(ByteSpan frame)
+{
+    if (!bootloader.receive(frame))
+        return refuse(frame, {'N'});
+    if (sameBytes(frame, {'E'})) {
+        inBootloader = false;
+        version = versionOfFirmware(bootloader.flashedFile()).value_or(version);
+    }
+    return {.reply = {'Y'}};
+}
+
+}  // namespace kelvo::sim

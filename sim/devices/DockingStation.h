@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Bytes.h"
+#include "sim/devices/SampleFirmware.h"
+#include "sim/devices/SimulatedDevice.h"
+#include "sim/devices/StationBootloader.h"
+#include "sim/devices/WirelessComputer.h"
+
+#include <memory>
+
+namespace kelvo::sim {
+
+/// The wireless family's docking station. It answers its own one-byte commands and passes longer frames on to the
+/// computer that sits in it; without one they go unanswered.
+///
+/// The switch to the bootloader makes it leave the bus and come back. Once erased it stays in the bootloader, also
+/// across unplugging, until an update has been completed.
+class DockingStation : public SimulatedDevice
+{
+public:
+    static constexpr int PRODUCT_ID = 0x2000;
+
+    explicit DockingStation(std::shared_ptr<WirelessComputer> docked = nullptr);
+
+    int productId() const override { return PRODUCT_ID; }
+    Answer receive(ByteSpan frame) override;
+    void connectionClosed() override;
+    void powerOff() override;
+
+    /// The computer in the station. Assign to it to put one in or take it out.
+    std::shared_ptr<WirelessComputer> computer;
+    FirmwareVersion version{.majorNumber = 1, .minorNumber = 2};
+    bool inBootloader = false;
+    StationBootloader bootloader;
+
+private:
+    Answer runFirmware(ByteSpan frame);
+    Answer runBootloader(ByteSpan frame);
+};
+
+}  // namespace kelvo::sim

@@ -1,0 +1,44 @@
+#include "sim/devices/SampleDevices.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace kelvo::sim {
+namespace {
+
+template <typename Computer>
+std::shared_ptr<Computer> computerWith(const std::vector<RidePlan>& rides)
+{
+    auto computer = std::make_shared<Computer>();
+    for (const RidePlan& plan : rides)
+        if (!computer->addRide(plan))
+            throw std::length_error("the rides don't fit into the simulated computer");
+    return computer;
+}
+
+}  // namespace
+
+std::vector<RidePlan> sampleRides(int count, int longestSamples, QDate lastDay)
+{
+    std::vector<RidePlan> rides;
+    for (int i = 0; i < count; ++i) {
+        const QDate day = lastDay.addDays(std::int64_t{-2} * (count - 1 - i));
+        const QTime time(8 + i * 5 % 10, i * 23 % 60, i * 37 % 60);
+        const int percent = 100 - i * 41 % 67;
+        rides.push_back(
+            {.start = QDateTime(day, time), .samples = longestSamples * percent / 100, .pauses = i % 3, .route = i});
+    }
+    return rides;
+}
+
+std::shared_ptr<GpsComputer> makeGpsComputer(const std::vector<RidePlan>& rides)
+{
+    return computerWith<GpsComputer>(rides);
+}
+
+std::shared_ptr<DockingStation> makeDockedComputer(const std::vector<RidePlan>& rides)
+{
+    return std::make_shared<DockingStation>(computerWith<WirelessComputer>(rides));
+}
+
+}  // namespace kelvo::sim
