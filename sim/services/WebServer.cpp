@@ -1,0 +1,160 @@
+#include "sim/services/WebServer.h"
+
+#include "platform/Text.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace kelvo::sim {
+
+namespace {
+
+QString loopback(quint16 port)
+{
+    return u"http://127.0.0.1:%1"_s.arg(port);
+}
+
+WebRequest toWebRequest(const QHttpServerRequest& received, Endpoint endpoint)
+{
+    WebRequest request{.endpoint = endpoint,
+                       .isPost = received.method() == QHttpServerRequest::Method::Post,
+                       .url = received.url(),
+                       .headers = {},
+                       .body = received.body()};
+    for (const auto& [name, value] : received.headers()) {
+        request.headers.insert(name.toLower(), value);
+    }
+    return request;
+}
+
+void send(QHttpServerResponder responder, WebAnswer answer)
+{
+    if (!answer.headers.contains("Content-Length")) {
+        answer.headers.insert("Content-Length", QByteArray::number(answer.body.size()));
+    }
+    answer.headers.insert("Cache-Control", "no-store");
+    answer.headers.insert("Connection", "close");
+
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    for (const auto& [name, value] : answer.headers.asKeyValueRange()) {
+        responder.writeHeader(name, value);
+    }
+    responder.writeBody(answer.body);
+    responder.socket()->disconnectFromHost();
+}
+
+}  // namespace
+
+WebServer::WebServer() : _port(listen(QHostAddress::LocalHost))
+{
+    if (_port == 0 || !_closedPort.bind(QHostAddress::LocalHost)) {
+        throw std::runtime_error("The stand-in services find no free port on the loopback interface.");
+    }
+}
+
+QString WebServer::address(const QString& path) const
+{
+    return loopback(_port) + path;
+}
+
+void WebServer::route(Endpoint endpoint, const QString& path, Handler handler)
+{
+    _routes.insert_or_assign(path, Route{endpoint, std::move(handler)});
+}
+
+void WebServer::routePlainPage(const QString& path, const QString& headline)
+{
+    route(Endpoint::PlainPage, path, [headline](const WebRequest&) { return WebAnswer::page(headline, {}); });
+}
+
+void WebServer::fail(Endpoint endpoint, Failure failure)
+{
+    _orders.insert_or_assign(endpoint, failure);
+}
+
+void WebServer::answerWith(Endpoint endpoint, const WebAnswer& answer)
+{
+    _orders.insert_or_assign(endpoint, answer);
+}
+
+void WebServer::recover(Endpoint endpoint)
+{
+    _orders.erase(endpoint);
+}
+
+QList<WebRequest> WebServer::requests(Endpoint endpoint) const
+{
+    QList<WebRequest> matches;
+    std::ranges::copy_if(_requests, std::back_inserter(matches),
+                         [endpoint](const WebRequest& request) { return request.endpoint == endpoint; });
+    return matches;
+}
+
+int WebServer::stalledRequests() const
+{
+    return static_cast<int>(std::ranges::count_if(_stalled, [](const QPointer<QTcpSocket>& socket) {
+        return socket && socket->state() == QAbstractSocket::ConnectedState;
+    }));
+}
+
+bool WebServer::handleRequest(const QHttpServerRequest& received, QTcpSocket* socket)
+{
+    const auto found = _routes.find(received.url().path());
+    if (found == _routes.end()) {
+        return false;
+    }
+    serve(received, socket, found->second);
+    return true;
+}
+
+void WebServer::missingHandler(const QHttpServerRequest& received, QTcpSocket* socket)
+{
+    serve(received, socket,
+          {Endpoint::Unknown, [](const WebRequest&) { return WebAnswer::page(u"Not found"_s, {}, 404); }});
+}
+
+void WebServer::serve(const QHttpServerRequest& received, QTcpSocket* socket, const Route& route)
+{
+    const WebRequest request = toWebRequest(received, route.endpoint);
+    _requests.append(request);
+
+    const auto order = _orders.find(route.endpoint);
+    if (order == _orders.end()) {
+        send(makeResponder(received, socket), route.handler(request));
+    } else if (const auto* answer = std::get_if<WebAnswer>(&order->second)) {
+        send(makeResponder(received, socket), *answer);
+    } else if (const Failure failure = std::get<Failure>(order->second); failure != Failure::Stall) {
+        send(makeResponder(received, socket), failedAnswer(failure, route, request));
+    } else {
+        _stalled.append(socket);
+    }
+}
+
+WebAnswer WebServer::failedAnswer(Failure failure, const Route& route, const WebRequest& request) const
+{
+    switch (failure) {
+    case Failure::Refusal:
+        // One port can't refuse some paths only, and a client repeats a request whose connection is merely closed.
+        return WebAnswer::redirect(loopback(_closedPort.localPort()), 307);
+    case Failure::ErrorStatus:
+        return WebAnswer::page(u"Internal server error"_s, {}, 500);
+    case Failure::Junk:
+        return WebAnswer::page(u"Welcome to our Wi-Fi"_s, u"<p>Please accept the terms of use.</p>"_s);
+    case Failure::Truncated: {
+        WebAnswer answer = route.handler(request);
+        answer.headers.insert("Content-Length", QByteArray::number(answer.body.size()));
+        answer.body.truncate(answer.body.size() / 2);
+        return answer;
+    }
+    case Failure::Empty:
+    case Failure::Stall:
+        break;
+    }
+    return WebAnswer::data({});
+}
+
+}  // namespace kelvo::sim
