@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,6 +27,13 @@ inline Bytes toBytes(const QByteArray& data)
 inline QByteArray toQByteArray(ByteSpan bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+template <std::unsigned_integral T>
+void appendLittleEndian(Bytes& bytes, T value)
+{
+    for (std::size_t index = 0; index < sizeof(T); ++index)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
 }
 
 }  // namespace kelvo

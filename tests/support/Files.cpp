@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 
 namespace kelvo {
 namespace {
@@ -59,6 +60,19 @@ ReadOnlyFolder::~ReadOnlyFolder()
 {
     obeyFileModes(false);
     QFile::setPermissions(_path, READ_ONLY | QFile::WriteOwner);
+}
+
+FullDisk::FullDisk(std::size_t bytesLeft) : _signalHandler(std::signal(SIGXFSZ, SIG_IGN))
+{
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit lowered{.rlim_cur = bytesLeft, .rlim_max = _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _signalHandler);
 }
 
 }  // namespace kelvo

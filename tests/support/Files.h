@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 namespace kelvo {
 
 /// The file's content; the test fails when it can't be read.
@@ -25,6 +27,19 @@ public:
 
 private:
     QString _path;
+};
+
+/// While it lives, no file of this process can grow beyond `bytesLeft`.
+class FullDisk
+{
+public:
+    explicit FullDisk(std::size_t bytesLeft);
+    ~FullDisk();
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit _limit{};
+    void (*_signalHandler)(int);
 };
 
 }  // namespace kelvo

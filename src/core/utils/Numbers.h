@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 namespace kelvo {
@@ -16,6 +17,15 @@ constexpr T toInteger(double value)
     if (value > static_cast<double>(Limits::min()))
         return static_cast<T>(value);
     return value < 0 ? Limits::min() : T{0};
+}
+
+/// Cuts the fraction off and keeps the low bits of the two's complement. NaN and the infinities give 0.
+template <std::integral T>
+    requires(sizeof(T) <= sizeof(std::int32_t))
+T wrapToInteger(double value)
+{
+    constexpr double MODULUS = 0x1p32;
+    return static_cast<T>(toInteger<std::int64_t>(std::abs(value) < MODULUS ? value : std::fmod(value, MODULUS)));
 }
 
 /// The nearest whole number; a half goes towards positive infinity, so -2.5 gives -2.
