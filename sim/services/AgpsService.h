@@ -21,7 +21,7 @@ public:
     QByteArray data;
 
 private:
-    [[nodiscard]] WebAnswer download(const WebRequest& request) const;
+    WebAnswer download(const WebRequest& request) const;
 };
 
 }  // namespace kelvo::sim

@@ -25,7 +25,8 @@ QJsonObject deviceEntry(const FirmwareOffer& offer, const QJsonValue& serialNumb
 
 FirmwareService::FirmwareService(WebServer& server) : _fileAddress(server.address(FILE_PATH) + u"?offer="_s)
 {
-    server.route(Endpoint::FirmwareCheck, CHECK_PATH, std::bind_front(&FirmwareService::check, this));
+    server.route(Endpoint::FirmwareCheck, BASE_PATH + u"firmwareupdate.php"_s,
+                 std::bind_front(&FirmwareService::check, this));
     server.route(Endpoint::FirmwareFile, FILE_PATH, std::bind_front(&FirmwareService::download, this));
 }
 

@@ -23,7 +23,7 @@ struct FirmwareOffer
 class FirmwareService
 {
 public:
-    static inline const QString CHECK_PATH = u"/firmware/firmwareupdate.php"_s;
+    static inline const QString BASE_PATH = u"/firmware/"_s;
     static inline const QString REQUEST_KEY = u"4815162342"_s;
     static inline const QString RESPONSE_KEY = u"2718281828"_s;
 
@@ -35,8 +35,8 @@ public:
     QString responseKey = RESPONSE_KEY;
 
 private:
-    [[nodiscard]] WebAnswer check(const WebRequest& request) const;
-    [[nodiscard]] WebAnswer download(const WebRequest& request) const;
+    WebAnswer check(const WebRequest& request) const;
+    WebAnswer download(const WebRequest& request) const;
 
     QString _fileAddress;
 };

@@ -34,10 +34,10 @@ public:
     /// Forgets the web login of every browser.
     void endSessions() { _sessions.clear(); }
 
-    [[nodiscard]] bool accepts(const QString& accessToken) const { return _accessTokens.contains(accessToken); }
+    bool accepts(const QString& accessToken) const { return _accessTokens.contains(accessToken); }
 
     /// Every code and token that was ever handed out, for tests that look for leaks.
-    [[nodiscard]] const QStringList& issuedSecrets() const { return _issuedSecrets; }
+    const QStringList& issuedSecrets() const { return _issuedSecrets; }
 
     const Registration registration;
     std::chrono::seconds tokenLifetime = std::chrono::hours(1);
@@ -63,10 +63,10 @@ protected:
     WebAnswer endSession(const WebRequest& request, const QString& nextAddress);
 
     /// A token as the token endpoint writes it.
-    [[nodiscard]] virtual QString encodeToken(const QString& token) const { return token; }
+    virtual QString encodeToken(const QString& token) const { return token; }
 
 private:
-    [[nodiscard]] bool isRegistered(const QMap<QString, QString>& query) const;
+    bool isRegistered(const QMap<QString, QString>& query) const;
     WebAnswer authorize(const WebRequest& request);
     WebAnswer login(const WebRequest& request);
     WebAnswer grant(const WebRequest& request);

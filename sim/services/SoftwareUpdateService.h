@@ -33,7 +33,7 @@ public:
     QString downloadURL;
 
 private:
-    [[nodiscard]] WebAnswer check(const WebRequest& request) const;
+    WebAnswer check(const WebRequest& request) const;
 };
 
 }  // namespace kelvo::sim

@@ -26,7 +26,7 @@ public:
     QList<Upload> uploads;
 
 private:
-    [[nodiscard]] QString encodeToken(const QString& token) const override;
+    QString encodeToken(const QString& token) const override;
     WebAnswer upload(const WebRequest& request);
 };
 

@@ -35,8 +35,8 @@ public:
                            {u"sharing"_s, u"Saving and sharing your rides"_s, 865}};
 
 private:
-    [[nodiscard]] WebAnswer playlist(const WebRequest& request) const;
-    [[nodiscard]] WebAnswer statistics(const WebRequest& request) const;
+    WebAnswer playlist(const WebRequest& request) const;
+    WebAnswer statistics(const WebRequest& request) const;
 
     QString _thumbnailAddress;
 };

@@ -26,13 +26,13 @@ struct WebRequest
     QMap<QByteArray, QByteArray> headers;  ///< by lower-case name
     QByteArray body;
 
-    [[nodiscard]] QMap<QString, QString> query() const;
-    [[nodiscard]] QString cookie(const QString& name) const;
+    QMap<QString, QString> query() const;
+    QString cookie(const QString& name) const;
 
     /// Each of these is empty unless the request declares the matching content type.
-    [[nodiscard]] QMap<QString, QString> form() const;
-    [[nodiscard]] QMap<QString, FormPart> multipart() const;
-    [[nodiscard]] QJsonObject json() const;
+    QMap<QString, QString> form() const;
+    QMap<QString, FormPart> multipart() const;
+    QJsonObject json() const;
 };
 
 }  // namespace kelvo::sim

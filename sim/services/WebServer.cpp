@@ -18,10 +18,9 @@ QString loopback(quint16 port)
     return u"http://127.0.0.1:%1"_s.arg(port);
 }
 
-WebRequest toWebRequest(const QHttpServerRequest& received, Endpoint endpoint)
+WebRequest toWebRequest(const QHttpServerRequest& received)
 {
-    WebRequest request{.endpoint = endpoint,
-                       .isPost = received.method() == QHttpServerRequest::Method::Post,
+    WebRequest request{.isPost = received.method() == QHttpServerRequest::Method::Post,
                        .url = received.url(),
                        .headers = {},
                        .body = received.body()};
@@ -29,6 +28,11 @@ WebRequest toWebRequest(const QHttpServerRequest& received, Endpoint endpoint)
         request.headers.insert(name.toLower(), value);
     }
     return request;
+}
+
+WebAnswer notFound(const WebRequest& /*request*/)
+{
+    return WebAnswer::page(u"Not found"_s, {}, 404);
 }
 
 void send(QHttpServerResponder responder, WebAnswer answer)
@@ -94,47 +98,44 @@ QList<WebRequest> WebServer::requests(Endpoint endpoint) const
     return matches;
 }
 
-int WebServer::stalledRequests() const
+bool WebServer::isStalling(const QUrl& url) const
 {
-    return static_cast<int>(std::ranges::count_if(_stalled, [](const QPointer<QTcpSocket>& socket) {
-        return socket && socket->state() == QAbstractSocket::ConnectedState;
-    }));
+    const auto [first, last] = _stalled.equal_range(url.path());
+    return std::any_of(first, last, [](const auto& entry) {
+        return entry.second && entry.second->state() == QAbstractSocket::ConnectedState;
+    });
+}
+
+std::optional<WebAnswer> WebServer::exchange(WebRequest request)
+{
+    const auto found = _routes.find(request.url.path().isEmpty() ? u"/"_s : request.url.path());
+    const Route route = found == _routes.end() ? Route{Endpoint::Unknown, notFound} : found->second;
+    request.endpoint = route.endpoint;
+    _requests.append(request);
+
+    const auto order = _orders.find(route.endpoint);
+    if (order == _orders.end())
+        return route.handler(request);
+    if (const auto* answer = std::get_if<WebAnswer>(&order->second))
+        return *answer;
+    return failedAnswer(std::get<Failure>(order->second), route, request);
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& received, QTcpSocket* socket)
 {
-    const auto found = _routes.find(received.url().path());
-    if (found == _routes.end()) {
-        return false;
-    }
-    serve(received, socket, found->second);
+    if (const auto answer = exchange(toWebRequest(received)))
+        send(makeResponder(received, socket), *answer);
+    else
+        _stalled.emplace(received.url().path(), socket);
     return true;
 }
 
 void WebServer::missingHandler(const QHttpServerRequest& received, QTcpSocket* socket)
 {
-    serve(received, socket,
-          {Endpoint::Unknown, [](const WebRequest&) { return WebAnswer::page(u"Not found"_s, {}, 404); }});
+    handleRequest(received, socket);
 }
 
-void WebServer::serve(const QHttpServerRequest& received, QTcpSocket* socket, const Route& route)
-{
-    const WebRequest request = toWebRequest(received, route.endpoint);
-    _requests.append(request);
-
-    const auto order = _orders.find(route.endpoint);
-    if (order == _orders.end()) {
-        send(makeResponder(received, socket), route.handler(request));
-    } else if (const auto* answer = std::get_if<WebAnswer>(&order->second)) {
-        send(makeResponder(received, socket), *answer);
-    } else if (const Failure failure = std::get<Failure>(order->second); failure != Failure::Stall) {
-        send(makeResponder(received, socket), failedAnswer(failure, route, request));
-    } else {
-        _stalled.append(socket);
-    }
-}
-
-WebAnswer WebServer::failedAnswer(Failure failure, const Route& route, const WebRequest& request) const
+std::optional<WebAnswer> WebServer::failedAnswer(Failure failure, const Route& route, const WebRequest& request) const
 {
     switch (failure) {
     case Failure::Refusal:
@@ -151,10 +152,11 @@ WebAnswer WebServer::failedAnswer(Failure failure, const Route& route, const Web
         return answer;
     }
     case Failure::Empty:
+        return WebAnswer::data({});
     case Failure::Stall:
         break;
     }
-    return WebAnswer::data({});
+    return std::nullopt;
 }
 
 }  // namespace kelvo::sim

@@ -11,13 +11,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace kelvo::sim {
 
 /// The ways in which an endpoint can be told to fail.
 enum class Failure {
-    Refusal,      ///< the connection is refused
+    Refusal,      ///< the request fails without an answer
     ErrorStatus,  ///< status 500 with an error page
     Junk,         ///< status 200 with a web page, as a hotel's Wi-Fi portal sends
     Empty,        ///< status 200 without a body
@@ -35,7 +36,7 @@ public:
     WebServer();
 
     /// The absolute address of `path`, which is empty or begins with "/".
-    [[nodiscard]] QString address(const QString& path = {}) const;
+    QString address(const QString& path = {}) const;
 
     void route(Endpoint endpoint, const QString& path, Handler handler);
     void routePlainPage(const QString& path, const QString& headline);
@@ -46,11 +47,14 @@ public:
     void recover(Endpoint endpoint);
 
     /// Everything received so far, oldest first, whether it was answered or not.
-    [[nodiscard]] const QList<WebRequest>& requests() const { return _requests; }
-    [[nodiscard]] QList<WebRequest> requests(Endpoint endpoint) const;
+    const QList<WebRequest>& requests() const { return _requests; }
+    QList<WebRequest> requests(Endpoint endpoint) const;
 
-    /// How many clients are waiting on a stalled endpoint.
-    [[nodiscard]] int stalledRequests() const;
+    /// Whether a client is waiting at this address for an answer that will never come.
+    bool isStalling(const QUrl& url) const;
+
+    /// Records and answers a request that needs no connection. None when its endpoint stalls.
+    std::optional<WebAnswer> exchange(WebRequest request);
 
 protected:
     bool handleRequest(const QHttpServerRequest& received, QTcpSocket* socket) override;
@@ -63,15 +67,14 @@ private:
         Handler handler;
     };
 
-    void serve(const QHttpServerRequest& received, QTcpSocket* socket, const Route& route);
-    [[nodiscard]] WebAnswer failedAnswer(Failure failure, const Route& route, const WebRequest& request) const;
+    std::optional<WebAnswer> failedAnswer(Failure failure, const Route& route, const WebRequest& request) const;
 
     quint16 _port;
     QTcpSocket _closedPort;  ///< bound but not listening, so that connections to it are certain to be refused
     std::map<QString, Route> _routes;
     std::map<Endpoint, std::variant<Failure, WebAnswer>> _orders;
     QList<WebRequest> _requests;
-    QList<QPointer<QTcpSocket>> _stalled;
+    std::multimap<QString, QPointer<QTcpSocket>> _stalled;  ///< by path
 };
 
 }  // namespace kelvo::sim

@@ -74,13 +74,19 @@ std::optional<QUrl> ServiceSettings::address(ServiceSetting setting)
     return isSecureAddress(url) ? std::optional(url) : std::nullopt;
 }
 
-std::optional<QUrl> ServiceSettings::endpoint(ServiceSetting base, const QString& path)
+QString ServiceSettings::base(ServiceSetting setting)
 {
-    const auto url = address(base);
+    const auto url = address(setting);
     if (!url)
-        return std::nullopt;
-    const QString prefix = url->toString(QUrl::FullyEncoded);
-    return QUrl(prefix.endsWith(u'/') ? prefix + path : prefix + u'/' + path);
+        return {};
+    const QString text = url->toString(QUrl::FullyEncoded);
+    return text.endsWith(u'/') ? text : text + u'/';
+}
+
+std::optional<QUrl> ServiceSettings::endpoint(ServiceSetting setting, const QString& path)
+{
+    const QString prefix = base(setting);
+    return prefix.isEmpty() ? std::nullopt : std::optional(QUrl(prefix + path));
 }
 
 void ServiceSettings::set(ServiceSetting setting, const QString& value)

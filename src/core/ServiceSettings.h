@@ -52,8 +52,11 @@ public:
     /// The setting as an address; none when it is missing, or neither https nor http on this machine.
     static std::optional<QUrl> address(ServiceSetting setting);
 
+    /// A base address as text that ends in "/"; empty when `address` gives none.
+    static QString base(ServiceSetting setting);
+
     /// The address of `path` below a base, whether or not the base ends in "/".
-    static std::optional<QUrl> endpoint(ServiceSetting base, const QString& path);
+    static std::optional<QUrl> endpoint(ServiceSetting setting, const QString& path);
 
     static void set(ServiceSetting setting, const QString& value);
 };

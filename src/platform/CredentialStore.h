@@ -21,7 +21,7 @@ public:
     /// Calls `done`, possibly at once, when `value` knows the entries. Doesn't call it when `context` is gone.
     virtual void load(const QStringList& keys, QObject* context, std::function<void()> done);
 
-    [[nodiscard]] std::optional<QString> value(const QString& key) const;
+    std::optional<QString> value(const QString& key) const;
 
     /// None removes the entry.
     void setValue(const QString& key, const std::optional<QString>& value);
@@ -30,7 +30,7 @@ protected:
     /// Called when an entry changes.
     virtual void persist(const QString& key, const std::optional<QString>& value);
 
-    [[nodiscard]] bool isKnown(const QString& key) const { return _entries.contains(key); }
+    bool isKnown(const QString& key) const { return _entries.contains(key); }
 
     /// Takes an entry that was read from the keyring, unless a newer value has been set meanwhile.
     void restore(const QString& key, const std::optional<QString>& value) { _entries.try_emplace(key, value); }

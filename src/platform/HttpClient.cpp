@@ -9,7 +9,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
-#include <algorithm>
+#include <utility>
 
 namespace kelvo {
 namespace {
@@ -194,11 +194,16 @@ HttpCall HttpClient::send(HttpRequest request, Completion completion)
     return call;
 }
 
-int HttpClient::pendingCalls() const
+QList<QUrl> HttpClient::pendingAddresses() const
 {
     if (!_network)
-        return 0;
-    return static_cast<int>(std::ranges::count_if(_network->findChildren<QNetworkReply*>(), &QNetworkReply::isRunning));
+        return {};
+    QList<QUrl> addresses;
+    for (const QNetworkReply* reply : _network->findChildren<QNetworkReply*>()) {
+        if (reply->isRunning())
+            addresses.append(reply->url());
+    }
+    return addresses;
 }
 
 }  // namespace kelvo

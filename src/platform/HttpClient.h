@@ -87,7 +87,8 @@ public:
     [[nodiscard]] HttpCall send(HttpRequest request, Completion completion);
 
     /// The number of requests that wait for the network.
-    int pendingCalls() const;
+    int pendingCalls() const { return static_cast<int>(pendingAddresses().size()); }
+    QList<QUrl> pendingAddresses() const;
 
 private:
     std::unique_ptr<QNetworkAccessManager> _network;

@@ -20,7 +20,7 @@ public:
     void load(const QStringList& keys, QObject* context, std::function<void()> done) override;
 
     /// Whether the keyring has answered everything that it was asked.
-    [[nodiscard]] bool isIdle() const { return _runningJobs == 0; }
+    bool isIdle() const { return _runningJobs == 0; }
 
 protected:
     void persist(const QString& key, const std::optional<QString>& value) override;

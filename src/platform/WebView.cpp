@@ -1,5 +1,7 @@
 #include "platform/WebView.h"
 
+#include "platform/Urls.h"
+
 #include <utility>
 
 namespace kelvo {
@@ -7,7 +9,7 @@ namespace kelvo {
 bool WebView::reportNavigation(const QUrl& url)
 {
     // The engine's own blank and error pages are nobody's business.
-    if (url.scheme() != u"https" && url.scheme() != u"http") {
+    if (!isWebAddress(url)) {
         return true;
     }
     bool intercepted = false;

@@ -23,7 +23,7 @@ public:
     virtual void setVisible(bool visible) = 0;
 
     /// The address of the page that is shown or being loaded, percent-encoded.
-    [[nodiscard]] const QString& location() const { return _location; }
+    const QString& location() const { return _location; }
 
     /// Call before every navigation, redirects included. When the answer is false, the navigation must be stopped.
     [[nodiscard]] bool reportNavigation(const QUrl& url);

@@ -5,6 +5,7 @@
 #include "core/language/LanguageManager.h"
 #include "platform/CredentialStore.h"
 #include "platform/Text.h"
+#include "platform/Urls.h"
 
 #include <QRandomGenerator>
 
@@ -38,7 +39,7 @@ CommonOAuth::CommonOAuth(QString name) : className(std::move(name)) {}
 
 bool CommonOAuth::isAvailable() const
 {
-    const auto isUsable = [](const QString& address) { return HttpClient::isAllowed(QUrl(address)); };
+    const auto isUsable = [](const QString& address) { return isSecureAddress(QUrl(address)); };
     return !CLIENT_ID.isEmpty() && (implicitGrant || !CLIENT_SECRET.isEmpty()) &&
            std::ranges::all_of(std::array{AUTHORIZE_URL, TOKEN_URL, REDIRECT_URI, UPLOAD_URL}, isUsable);
 }
@@ -91,7 +92,7 @@ void CommonOAuth::setRefreshToken(const std::optional<QString>& token)
 
 double CommonOAuth::getAccessTokenExpiresIn_timestamp() const
 {
-    return ConfigCache::getInstance().getValue(className + EXPIRY_SUFFIX, 0.0).toDouble();
+    return ConfigCache::getInstance().getValue(className + EXPIRY_SUFFIX, 0.0);
 }
 
 void CommonOAuth::setAccessTokenExpiresIn_timestamp(double milliseconds)

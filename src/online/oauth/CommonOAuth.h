@@ -35,34 +35,34 @@ public:
     virtual void destructor();
 
     /// False while the service's addresses or the app's id are not set. Such an account loads nothing.
-    [[nodiscard]] bool isAvailable() const;
+    bool isAvailable() const;
 
-    [[nodiscard]] bool loggedOut() const { return _loggedOut; }
+    bool loggedOut() const { return _loggedOut; }
     /// Announces the state even when it doesn't change.
     void setLoggedOut(bool loggedOut);
 
-    [[nodiscard]] const QString& label() const { return _label; }
+    const QString& label() const { return _label; }
     void setLabel(const QString& label);
-    [[nodiscard]] const QString& popupTitle() const { return _popupTitle; }
+    const QString& popupTitle() const { return _popupTitle; }
     void setPopupTitle(const QString& title);
 
-    [[nodiscard]] std::optional<QString> accessToken() const;
+    std::optional<QString> accessToken() const;
     void setAccessToken(const std::optional<QString>& token);
-    [[nodiscard]] std::optional<QString> refreshToken() const;
+    std::optional<QString> refreshToken() const;
     void setRefreshToken(const std::optional<QString>& token);
 
     /// When the access token expires, in milliseconds since 1970; 0 when that is not known.
-    [[nodiscard]] double getAccessTokenExpiresIn_timestamp() const;
+    double getAccessTokenExpiresIn_timestamp() const;
     void setAccessTokenExpiresIn_timestamp(double milliseconds);
 
     /// Sent with every request to the token endpoint.
-    [[nodiscard]] virtual std::optional<RequestHeader> requestHeader() const { return _requestHeader; }
+    virtual std::optional<RequestHeader> requestHeader() const { return _requestHeader; }
     void setRequestHeader(const std::optional<RequestHeader>& header) { _requestHeader = header; }
 
     /// The HTTP status that marks a completed upload.
-    [[nodiscard]] virtual int getCompleteHTTPStatus() const { return 200; }
+    virtual int getCompleteHTTPStatus() const { return 200; }
     /// The user's text for an upload that failed with this status.
-    [[nodiscard]] virtual QString getErrorMessage(int httpStatus) const;
+    virtual QString getErrorMessage(int httpStatus) const;
 
     const QString className;
 
@@ -102,7 +102,7 @@ protected:
     virtual void initWebView() {}
     virtual void showWebViewer() {}
     void hideWebViewer();
-    [[nodiscard]] virtual std::shared_ptr<WebView> getStageWebView() const { return nullptr; }
+    virtual std::shared_ptr<WebView> getStageWebView() const { return nullptr; }
 
     void checkUserLogin();
     /// Whether the stored token settles the check.
@@ -114,7 +114,7 @@ protected:
     void detachGrant();
     /// Drops every grant and refresh, and begins `next`.
     void enterPhase(Phase next);
-    [[nodiscard]] Phase phase() const { return _phase; }
+    Phase phase() const { return _phase; }
 
     /// Clears the login on this computer.
     void doLogout();
@@ -129,7 +129,7 @@ protected:
     std::optional<QString> authorizationCode;
 
 private:
-    [[nodiscard]] std::unique_ptr<OAuth2Client> createClient() const;
+    std::unique_ptr<OAuth2Client> createClient() const;
     void onAuthorizeProgress(const OAuth2Progress& progress);
     void onGetAccessToken(const OAuth2Result& result);
     void onRefreshAccessToken(const OAuth2Result& result);

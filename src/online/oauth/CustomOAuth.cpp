@@ -83,7 +83,7 @@ void CustomOAuth::leaveAt(std::initializer_list<Exit> exits)
         return;
     }
     hideWebViewer();
-    urlOpener().open(QUrl(reached->page));
+    UrlOpener::getInstance().open(QUrl(reached->page));
     setLoggedOut(true);
 }
 

@@ -31,13 +31,13 @@ protected:
 
     void showWebViewer() override;
     void doOAuthCall(const std::shared_ptr<WebView>& stageWebView) override;
-    [[nodiscard]] std::shared_ptr<WebView> getStageWebView() const override { return _webView; }
+    std::shared_ptr<WebView> getStageWebView() const override { return _webView; }
     void initWebView() override;
 
     virtual void onWebViewLocationChange();
     /// A page has loaded, or has failed to.
     virtual void onWebViewComplete() = 0;
-    [[nodiscard]] virtual bool isLogoutComplete(const QString& location) const;
+    virtual bool isLogoutComplete(const QString& location) const;
 
     /// Takes the title and the label from the current language.
     void translate(const QString& titleKey, const QString& labelKey);

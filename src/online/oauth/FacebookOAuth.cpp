@@ -2,6 +2,7 @@
 
 #include "core/ServiceSettings.h"
 #include "core/helper/Capabilities_helper.h"
+#include "platform/Forms.h"
 #include "platform/RunScope.h"
 #include "platform/Text.h"
 
@@ -14,12 +15,14 @@ FacebookOAuth& FacebookOAuth::getInstance()
     return account;
 }
 
-FacebookOAuth::FacebookOAuth() : CustomOAuth(u"FacebookOAuth"_s), SHARING_LINK(SETTING(BrandSite))
+FacebookOAuth::FacebookOAuth()
+    : CustomOAuth(u"FacebookOAuth"_s), SHARING_LINK(ServiceSettings::text(ServiceSetting::BrandSite))
 {
-    const QString webBase = SETTING(FacebookWebBase);
-    const QString pageBase = Capabilities_helper::isDesktop() ? webBase : SETTING(FacebookMobileBase);
-    CLIENT_ID = SETTING(FacebookClientId);
-    REDIRECT_URI = SETTING(BrandPage);
+    const QString webBase = ServiceSettings::base(ServiceSetting::FacebookWebBase);
+    const QString pageBase =
+        Capabilities_helper::isDesktop() ? webBase : ServiceSettings::base(ServiceSetting::FacebookMobileBase);
+    CLIENT_ID = ServiceSettings::text(ServiceSetting::FacebookClientId);
+    REDIRECT_URI = ServiceSettings::text(ServiceSetting::BrandPage);
     SCOPE = u"publish_actions"_s;
     PARAMS = {{u"display"_s, u"popup"_s}};
     AUTHORIZE_URL = webBase + u"v2.7/dialog/oauth"_s;
@@ -30,7 +33,7 @@ FacebookOAuth::FacebookOAuth() : CustomOAuth(u"FacebookOAuth"_s), SHARING_LINK(S
     REGISTER_URL = pageBase + u"r.php"_s;
     ACCOUNT_RECOVER = pageBase + u"login/identify"_s;
     HELP_URL = pageBase + u"help/"_s;
-    UPLOAD_URL = SETTING(FacebookGraphBase) + u"v2.7/"_s;
+    UPLOAD_URL = ServiceSettings::base(ServiceSetting::FacebookGraphBase) + u"v2.7/"_s;
     implicitGrant = true;
 }
 

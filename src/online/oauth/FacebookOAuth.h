@@ -16,13 +16,13 @@ public:
     FacebookOAuth();
 
     void logout() override;
-    [[nodiscard]] int getCompleteHTTPStatus() const override { return 201; }
+    int getCompleteHTTPStatus() const override { return 201; }
 
     /// The site to which every post links.
     const QString SHARING_LINK;
 
 protected:
-    [[nodiscard]] bool isLogoutComplete(const QString& location) const override;
+    bool isLogoutComplete(const QString& location) const override;
     void refresh_token() override;
     void onWebViewLocationChange() override;
     void onWebViewComplete() override;

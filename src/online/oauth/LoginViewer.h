@@ -35,11 +35,11 @@ public:
     Q_DISABLE_COPY_MOVE(LoginViewer)
     virtual ~LoginViewer() = default;
 
-    [[nodiscard]] virtual std::unique_ptr<WebView> createWebView() = 0;
+    virtual std::unique_ptr<WebView> createWebView() = 0;
 
     /// Puts a pop-up on the screen, headed by the account's `popupTitle()`. Its close button calls
     /// `oauth.destructor()`.
-    [[nodiscard]] virtual std::unique_ptr<LoginPopUp> showPopUp(CustomOAuth& oauth) = 0;
+    virtual std::unique_ptr<LoginPopUp> showPopUp(CustomOAuth& oauth) = 0;
 };
 
 }  // namespace kelvo

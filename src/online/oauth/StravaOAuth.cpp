@@ -16,10 +16,10 @@ StravaOAuth& StravaOAuth::getInstance()
 
 StravaOAuth::StravaOAuth() : CustomOAuth(u"StravaOAuth"_s)
 {
-    const QString base = SETTING(StravaBase);
-    CLIENT_ID = SETTING(StravaClientId);
-    CLIENT_SECRET = SETTING(StravaClientSecret);
-    REDIRECT_URI = SETTING(WebRoot);
+    const QString base = ServiceSettings::base(ServiceSetting::StravaBase);
+    CLIENT_ID = ServiceSettings::text(ServiceSetting::StravaClientId);
+    CLIENT_SECRET = ServiceSettings::text(ServiceSetting::StravaClientSecret);
+    REDIRECT_URI = ServiceSettings::text(ServiceSetting::WebRoot);
     SCOPE = u"write"_s;
     AUTHORIZE_URL = base + u"oauth/authorize"_s;
     TOKEN_URL = base + u"oauth/token"_s;

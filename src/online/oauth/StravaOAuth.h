@@ -19,8 +19,8 @@ public:
 
     StravaOAuth();
 
-    [[nodiscard]] int getCompleteHTTPStatus() const override { return 201; }
-    [[nodiscard]] QString getErrorMessage(int httpStatus) const override;
+    int getCompleteHTTPStatus() const override { return 201; }
+    QString getErrorMessage(int httpStatus) const override;
 
 protected:
     bool checkAccessToken() override { return false; }

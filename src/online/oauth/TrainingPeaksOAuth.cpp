@@ -15,13 +15,13 @@ TrainingPeaksOAuth& TrainingPeaksOAuth::getInstance()
 
 TrainingPeaksOAuth::TrainingPeaksOAuth()
     : CustomOAuth(u"TrainingPeaksOAuth"_s),
-      OAUTH_URL(SETTING(TrainingPeaksOAuthBase)),
-      API_URL(SETTING(TrainingPeaksApiBase))
+      OAUTH_URL(ServiceSettings::base(ServiceSetting::TrainingPeaksOAuthBase)),
+      API_URL(ServiceSettings::base(ServiceSetting::TrainingPeaksApiBase))
 {
-    const QString homeBase = SETTING(TrainingPeaksHomeBase);
-    CLIENT_ID = SETTING(TrainingPeaksClientId);
-    CLIENT_SECRET = SETTING(TrainingPeaksClientSecret);
-    REDIRECT_URI = SETTING(WebRoot);
+    const QString homeBase = ServiceSettings::base(ServiceSetting::TrainingPeaksHomeBase);
+    CLIENT_ID = ServiceSettings::text(ServiceSetting::TrainingPeaksClientId);
+    CLIENT_SECRET = ServiceSettings::text(ServiceSetting::TrainingPeaksClientSecret);
+    REDIRECT_URI = ServiceSettings::text(ServiceSetting::WebRoot);
     SCOPE = u"file:write"_s;
     AUTHORIZE_URL = OAUTH_URL + u"OAuth/Authorize"_s;
     TOKEN_URL = OAUTH_URL + u"oauth/token"_s;

@@ -16,7 +16,7 @@ public:
     TrainingPeaksOAuth();
 
     /// The bearer header for the token that is stored now; none without a token.
-    [[nodiscard]] std::optional<RequestHeader> requestHeader() const override;
+    std::optional<RequestHeader> requestHeader() const override;
 
     const QString OAUTH_URL;
     const QString API_URL;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 
@@ -52,9 +53,9 @@ struct Softwareupdate
     static inline const QString col_releaseDate = u"releaseDate"_s;
     static inline const QString col_versionNumber = u"versionNumber"_s;
 
-    /// The service's two pages, under the base address from the settings.
-    static QString URL_CHECK();
-    static QString URL_MAINTANANCE();
+    /// The service's two pages, under the base address from the settings. Empty while that is not set.
+    static QUrl URL_CHECK();
+    static QUrl URL_MAINTANANCE();
 
     static Softwareupdate fromObject(const QJsonObject& object);
     static QJsonObject toObject(const Softwareupdate& update);
@@ -64,9 +65,9 @@ struct Softwareupdate
     static QString getVersionNumberOutput(std::uint32_t packed);
 
     /// Lines are separated by carriage returns. Empty when there is no text for the locale.
-    [[nodiscard]] QString getChangelog(const QString& locale) const;
+    QString getChangelog(const QString& locale) const;
     void setChangelog(const QString& locale, const QString& text);
-    [[nodiscard]] QString getComment() const;
+    QString getComment() const;
     void setComment(const QString& text);
 
     std::uint32_t id = 0;
