@@ -139,8 +139,7 @@ std::optional<WebAnswer> WebServer::failedAnswer(Failure failure, const Route& r
 {
     switch (failure) {
     case Failure::Refusal:
-        // One port can't refuse some paths only, and a client repeats a request whose connection is merely closed.
-        return WebAnswer::redirect(loopback(_closedPort.localPort()), 307);
+        return WebAnswer::redirect(loopback(_closedPort.localPort()), REFUSAL_STATUS);
     case Failure::ErrorStatus:
         return WebAnswer::page(u"Internal server error"_s, {}, 500);
     case Failure::Junk:

@@ -32,6 +32,10 @@ class WebServer : public QAbstractHttpServer
 public:
     using Handler = std::function<WebAnswer(const WebRequest&)>;
 
+    /// `Failure::Refusal` is a redirect with this status to a closed port. One port can't refuse some paths only, and
+    /// a client repeats a request whose connection is merely closed.
+    static constexpr int REFUSAL_STATUS = 307;
+
     /// Listens on a free port. Throws `std::runtime_error` when there is none.
     WebServer();
 

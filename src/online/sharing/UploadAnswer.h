@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kelvo {
+
+/// What a sharing service says about a request that it has answered with a success status.
+struct UploadAnswer
+{
+    /// For Strava and Facebook. What is no JSON object counts as an answer without an id.
+    static UploadAnswer fromJson(const QByteArray& body);
+    /// For TrainingPeaks, whose status alone tells success from failure.
+    static UploadAnswer fromWorkoutXml(const QByteArray& body);
+
+    bool isAccepted() const { return !id.isEmpty() && !hasError; }
+
+    /// Empty when there is none.
+    QString id;
+    bool hasError = false;
+    bool isDuplicate = false;
+};
+
+}  // namespace kelvo
