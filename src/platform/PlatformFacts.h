@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kelvo {
 
 enum class OperatingSystem { Android, IOS, Windows, MacOS, Linux, Unknown };
@@ -17,6 +19,8 @@ struct PlatformFacts
     bool supports64BitProcesses;
     /// Whether this is a debugging run: KELVO_DEBUG is set in the environment.
     bool debugging;
+    /// Takes the place of the density that the screen reports.
+    std::optional<double> screenDPI;
 
     /// The read-only data that ships with the app; it is built into the program.
     QString applicationFolder;

@@ -7,7 +7,7 @@
 namespace kelvo {
 
 /// The app's one asset manager, with the atlases of the icons and of the loader animation. In QML: `AssetsManager`.
-class AssetsManagerCustom : public Assets
+class AssetsManagerCustom : public kelvo::Assets
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AssetsManager)
