@@ -17,7 +17,7 @@ const QString STYLE_TABLE = uR"(Rectangle {
     id: page
     property var styles
     anchors.fill: parent
-    color: "#D8DCE2"
+    color: "#BFC6CF"
 
     Column {
         padding: 8; spacing: 8
@@ -35,7 +35,7 @@ const QString STYLE_TABLE = uR"(Rectangle {
                         id: cell
                         required property int modelData
                         width: 220
-                        height: Math.min(80, Math.max(30, button.implicitHeight))
+                        height: Math.min(60, Math.max(30, button.implicitHeight))
                         KitButton {
                             id: button
                             anchors.fill: parent
@@ -121,7 +121,7 @@ TEST_P(Gallery, EveryStyleDrawsInItsStates)
         styles.append(QVariantMap{{u"kind"_s, int{kind}}, {u"name"_s, name}, {u"title"_s, title}});
     }
 
-    windowSize = {1500, 88 * STYLES_PER_PAGE};
+    windowSize = {1500, 70 * STYLES_PER_PAGE};
     for (int first = 0; first < styles.size(); first += STYLES_PER_PAGE) {
         show(STYLE_TABLE, {{u"styles"_s, styles.mid(first, STYLES_PER_PAGE)}});
         const QImage picture = screenshot(u"gallery-%1-styles-%2"_s.arg(GetParam()).arg(1 + first / STYLES_PER_PAGE));

@@ -33,6 +33,12 @@ TEST_F(KitControls, ALabelTakesItsNamedStyleAndGreysOutWhenDisabled)
 
     evaluate(u"enabled = false"_s);
     EXPECT_EQ(findText(u"Ride"_s)->property("color").value<QColor>(), Colors::DARK_GREY);
+
+    show(u"KitLabel { text: 'Ride'; styleName: Theme.TEXT_STYLE_LARGE_ITALIC_BLUE; font.pixelSize: 12 }"_s);
+    const auto resized = findText(u"Ride"_s)->property("font").value<QFont>();
+    EXPECT_EQ(resized.family(), font.family());
+    EXPECT_EQ(resized.pixelSize(), 12);
+    EXPECT_TRUE(resized.italic());
 }
 
 TEST_F(KitControls, ASmallCheckBoxTakesTapsInTheGridSquareAroundItAndFromTheKeyboard)
@@ -143,6 +149,19 @@ TEST_F(Picker, OnAPhoneSixRowsSlideUpAndTheRowThatComesToRestIsChosen)
     advance(1s);
     EXPECT_EQ(choices(), u"12;13;"_s);
     EXPECT_THAT(visibleTexts(), ElementsAre(u"63 kg"_s));
+}
+
+TEST_F(Picker, OnAPhoneTheSpinnerKeepsItsPlaceWhenTheEntriesAreSetAgain)
+{
+    usePhone();
+    showPicker(10);
+    open();
+    const QPointF mark = centreOf(findText(u"60 kg"_s));
+
+    evaluate(u"dataProvider = dataProvider.map(entry => ({ label: entry.label + '!' }))"_s);
+    advance(1s);
+    EXPECT_EQ(centreOf(findText(u"60 kg!"_s, evaluate(u"popUp.contentItem"_s).value<QQuickItem*>())).y(), mark.y());
+    EXPECT_EQ(choices(), QString());
 }
 
 TEST_F(Picker, OnAPhoneOpeningAndDismissingABlankPickerChoosesNothing)

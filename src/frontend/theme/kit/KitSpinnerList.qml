@@ -22,10 +22,11 @@ KitList {
     snapMode: ListView.SnapToItem
     highlightRangeMode: ListView.StrictlyEnforceRange
     highlightMoveDuration: 0
-    preferredHighlightBegin: (height - rowHeight) / 2
-    preferredHighlightEnd: (height + rowHeight) / 2
+    preferredHighlightBegin: Math.round((height - rowHeight) / 2)
+    preferredHighlightEnd: preferredHighlightBegin + rowHeight
 
     onSelectedIndexChanged: showSelection()
+    onModelChanged: Qt.callLater(showSelection)
     onCountChanged: showSelection()
     Component.onCompleted: showSelection()
     onMovementEnded: {

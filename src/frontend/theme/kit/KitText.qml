@@ -30,7 +30,12 @@ Item {
         anchors.fill: parent
         text: root.text.replace(/\r\n?/g, "\n")
         textFormat: Text.PlainText
-        font: root.format.font
+        // Bound one by one, so that whoever overrides one of them keeps the others.
+        font.family: root.format.font.family
+        font.pixelSize: root.format.font.pixelSize
+        font.bold: root.format.font.bold
+        font.italic: root.format.font.italic
+        font.hintingPreference: root.format.font.hintingPreference
         color: root.format.color
         minimumPixelSize: Math.ceil(0.6 * font.pixelSize)
         horizontalAlignment: root.look.horizontalAlign
