@@ -26,7 +26,6 @@ KitList {
     preferredHighlightEnd: preferredHighlightBegin + rowHeight
 
     onSelectedIndexChanged: showSelection()
-    onModelChanged: Qt.callLater(showSelection)
     onCountChanged: showSelection()
     Component.onCompleted: showSelection()
     onMovementEnded: {
