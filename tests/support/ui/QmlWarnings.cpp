@@ -18,6 +18,9 @@ QmlWarnings* collector = nullptr;
 bool comesFromQml(const QMessageLogContext& context, const QString& message)
 {
     static const QRegularExpression SIGNS(u"qml|quick"_s, QRegularExpression::CaseInsensitiveOption);
+    // Qt 6.4 complains about three of its own types when the browser engine's module loads.
+    if (message.startsWith(u"QWebEngine") && message.endsWith(u"You should not use it as a QML type."))
+        return false;
     return qstrcmp(context.category, CONSOLE_CATEGORY) != 0 &&
            (QString::fromUtf8(context.category) + QString::fromUtf8(context.file) + message).contains(SIGNS);
 }

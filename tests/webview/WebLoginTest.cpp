@@ -1,0 +1,127 @@
+// Real logins: the browser engine, in the login pop-up, against the stand-in services' pages.
+
+#include "frontend/controls/login/WebLoginViewer.h"
+#include "online/oauth/FacebookOAuth.h"
+#include "online/oauth/StravaOAuth.h"
+#include "support/services/TestServices.h"
+#include "support/ui/QuickFixture.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace kelvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// A window with one account's login row, and a browser profile that lives as long as it.
+class LoginWindow : public QuickStage
+{
+public:
+    LoginWindow(TestRun& run, const QString& account) : QuickStage(run), _clock(run.clock)
+    {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking");
+        // The engine's sandbox refuses to run as root.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+        show(u"SozialNetworkButton { currentOAuth: SharingAccounts.%1 }"_s.arg(account));
+        RunScope::provide<LoginViewer, WebLoginViewer>(engine(), *window());
+        advance(0s);
+    }
+
+    /// The engine's processes work in real time, while the run's clock stands still.
+    [[nodiscard]] bool waitFor(const std::function<bool()>& condition)
+    {
+        const auto isMet = [&] {
+            _clock.advance(0ms);
+            return condition();
+        };
+        return QTest::qWaitFor(isMet, 60'000);
+    }
+
+    void openLoginPage()
+    {
+        click(find(u"oauthButton"_s));
+        advance(999ms);
+        EXPECT_THAT(visibleTexts(), Contains(u"Please wait…"_s));
+        ASSERT_TRUE(page());
+        EXPECT_FALSE(page()->isVisible());
+
+        advance(1ms);
+        EXPECT_THAT(visibleTexts(), Not(Contains(u"Please wait…"_s)));
+        EXPECT_EQ(boundsOf(page()), QRectF(0, 75, 480, 725));
+        ASSERT_TRUE(
+            waitFor([this] { return title().startsWith(u"Log in to") && !page()->property("loading").toBool(); }));
+    }
+
+    /// Gives the page's "allow" button the focus and presses the real Enter key on it.
+    void logIn(const CommonOAuth& account)
+    {
+        ASSERT_NO_FATAL_FAILURE(openLoginPage());
+        engine().globalObject().setProperty(u"page"_s, engine().newQObject(page()));
+        engine().evaluate(uR"(page.runJavaScript("allow.focus(); document.title = 'focused'"))"_s);
+        ASSERT_TRUE(waitFor([this] { return title() == u"focused"; }));
+        screenshot(u"web-login"_s);
+        pressKey(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !account.loggedOut(); }));
+    }
+
+private:
+    QQuickItem* page() const { return find(u"stageWebView"_s); }
+    QString title() const { return page()->property("title").toString(); }
+
+    VirtualScheduler& _clock;
+};
+
+class WebLogin : public RunFixture
+{
+protected:
+    TestServices services{*this};
+};
+
+TEST_F(WebLogin, ARiderLogsInIsKnownByTheCookieInTheNextRunAndLogsOut)
+{
+    {
+        LoginWindow first(*this, u"strava"_s);
+        EXPECT_FALSE(QFileInfo::exists(homePath(u"data/login"_s))) << "the engine is loaded before a login needs it";
+        ASSERT_NO_FATAL_FAILURE(first.logIn(StravaOAuth::getInstance()));
+        EXPECT_TRUE(services.strava.accepts(*StravaOAuth::getInstance().accessToken()));
+        EXPECT_THAT(first.visibleTexts(), ElementsAre(u"Strava", u"Log out"));
+        EXPECT_FALSE(QFileInfo(homePath(u"data/login"_s)).permission(QFile::ReadGroup));
+    }
+    restart();
+    services.writeSettings();
+    LoginWindow next(*this, u"strava"_s);
+    auto& account = StravaOAuth::getInstance();
+    account.checkLogin(false);
+    ASSERT_TRUE(next.waitFor([&] { return !account.loggedOut(); }));
+
+    next.click(next.find(u"oauthButton"_s));
+    ASSERT_TRUE(next.waitFor([&] { return account.loggedOut(); }));
+    EXPECT_EQ(services.requests(sim::Endpoint::StravaLogout).size(), 1);
+}
+
+TEST_F(WebLogin, ATokenInTheFragmentOfTheRedirectIsCaught)
+{
+    LoginWindow app(*this, u"facebook"_s);
+    ASSERT_NO_FATAL_FAILURE(app.logIn(FacebookOAuth::getInstance()));
+    EXPECT_TRUE(services.facebook.accepts(*FacebookOAuth::getInstance().accessToken()));
+}
+
+TEST_F(WebLogin, TheCloseIconGivesTheLoginUpAndTheAppMayEndDuringOne)
+{
+    LoginWindow app(*this, u"strava"_s);
+    ASSERT_NO_FATAL_FAILURE(app.openLoginPage());
+    app.click(app.find(u"closeIcon"_s));
+    EXPECT_THAT(app.visibleTexts(), ElementsAre(u"Strava", u"Log in"));
+
+    app.openLoginPage();
+}
+
+}  // namespace
+}  // namespace kelvo
