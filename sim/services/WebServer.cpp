@@ -98,14 +98,6 @@ QList<WebRequest> WebServer::requests(Endpoint endpoint) const
     return matches;
 }
 
-bool WebServer::isStalling(const QUrl& url) const
-{
-    const auto [first, last] = _stalled.equal_range(url.path());
-    return std::any_of(first, last, [](const auto& entry) {
-        return entry.second && entry.second->state() == QAbstractSocket::ConnectedState;
-    });
-}
-
 std::optional<WebAnswer> WebServer::exchange(WebRequest request)
 {
     const auto found = _routes.find(request.url.path().isEmpty() ? u"/"_s : request.url.path());
@@ -126,7 +118,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& received, QTcpSocket* so
     if (const auto answer = exchange(toWebRequest(received)))
         send(makeResponder(received, socket), *answer);
     else
-        _stalled.emplace(received.url().path(), socket);
+        stalled(received.url());
     return true;
 }
 

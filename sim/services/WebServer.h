@@ -6,7 +6,6 @@
 
 #include <QAbstractHttpServer>
 #include <QList>
-#include <QPointer>
 #include <QTcpSocket>
 
 #include <functional>
@@ -54,13 +53,13 @@ public:
     const QList<WebRequest>& requests() const { return _requests; }
     QList<WebRequest> requests(Endpoint endpoint) const;
 
-    /// Whether a client is waiting at this address for an answer that will never come.
-    bool isStalling(const QUrl& url) const;
-
     /// Records and answers a request that needs no connection. None when its endpoint stalls.
     std::optional<WebAnswer> exchange(WebRequest request);
 
 protected:
+    /// A client has begun to wait at this address for an answer that will never come.
+    virtual void stalled(const QUrl& /*url*/) {}
+
     bool handleRequest(const QHttpServerRequest& received, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& received, QTcpSocket* socket) override;
 
@@ -78,7 +77,6 @@ private:
     std::map<QString, Route> _routes;
     std::map<Endpoint, std::variant<Failure, WebAnswer>> _orders;
     QList<WebRequest> _requests;
-    std::multimap<QString, QPointer<QTcpSocket>> _stalled;  ///< by path
 };
 
 }  // namespace kelvo::sim

@@ -9,7 +9,7 @@ CredentialStore& CredentialStore::getInstance()
     return RunScope::instance<CredentialStore>();
 }
 
-void CredentialStore::load(const QStringList& /*keys*/, QObject* /*context*/, std::function<void()> done)
+void CredentialStore::load(const QStringList& /*keys*/, QObject* /*context*/, const std::function<void()>& done)
 {
     done();
 }

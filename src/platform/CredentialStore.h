@@ -19,7 +19,7 @@ public:
     static CredentialStore& getInstance();
 
     /// Calls `done`, possibly at once, when `value` knows the entries. Doesn't call it when `context` is gone.
-    virtual void load(const QStringList& keys, QObject* context, std::function<void()> done);
+    virtual void load(const QStringList& keys, QObject* context, const std::function<void()>& done);
 
     std::optional<QString> value(const QString& key) const;
 

@@ -194,16 +194,13 @@ HttpCall HttpClient::send(HttpRequest request, Completion completion)
     return call;
 }
 
-QList<QUrl> HttpClient::pendingAddresses() const
+QList<const QNetworkReply*> HttpClient::pendingReplies() const
 {
     if (!_network)
         return {};
-    QList<QUrl> addresses;
-    for (const QNetworkReply* reply : _network->findChildren<QNetworkReply*>()) {
-        if (reply->isRunning())
-            addresses.append(reply->url());
-    }
-    return addresses;
+    auto replies = _network->findChildren<const QNetworkReply*>();
+    replies.removeIf([](const QNetworkReply* reply) { return reply->isFinished(); });
+    return replies;
 }
 
 }  // namespace kelvo

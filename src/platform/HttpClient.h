@@ -11,6 +11,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace kelvo {
 
@@ -87,8 +88,8 @@ public:
     [[nodiscard]] HttpCall send(HttpRequest request, Completion completion);
 
     /// The number of requests that wait for the network.
-    int pendingCalls() const { return static_cast<int>(pendingAddresses().size()); }
-    QList<QUrl> pendingAddresses() const;
+    int pendingCalls() const { return static_cast<int>(pendingReplies().size()); }
+    QList<const QNetworkReply*> pendingReplies() const;
 
 private:
     std::unique_ptr<QNetworkAccessManager> _network;

@@ -18,7 +18,7 @@ constexpr std::chrono::seconds LOAD_TIMEOUT{15};
 
 }  // namespace
 
-void KeychainCredentialStore::load(const QStringList& keys, QObject* context, std::function<void()> done)
+void KeychainCredentialStore::load(const QStringList& keys, QObject* context, const std::function<void()>& done)
 {
     QStringList missing = keys;
     missing.removeIf([this](const QString& key) { return isKnown(key); });
@@ -29,7 +29,7 @@ void KeychainCredentialStore::load(const QStringList& keys, QObject* context, st
     _pendingLoads.push_back(
         {.missingKeys = missing,
          .context = context,
-         .done = std::move(done),
+         .done = done,
          .deadline = scheduler().after(LOAD_TIMEOUT, [this, missing] { stopWaitingFor(missing); })});
     for (const QString& key : std::as_const(missing)) {
         read(key);

@@ -17,7 +17,7 @@ namespace kelvo {
 class KeychainCredentialStore : public CredentialStore
 {
 public:
-    void load(const QStringList& keys, QObject* context, std::function<void()> done) override;
+    void load(const QStringList& keys, QObject* context, const std::function<void()>& done) override;
 
     /// Whether the keyring has answered everything that it was asked.
     bool isIdle() const { return _runningJobs == 0; }

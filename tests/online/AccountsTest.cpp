@@ -413,7 +413,7 @@ TEST_F(Accounts, ACheckWaitsForTheTokensOfTheLastRun)
 {
     struct SlowKeyring : CredentialStore
     {
-        void load(const QStringList& keys, QObject* /*context*/, std::function<void()> done) override
+        void load(const QStringList& keys, QObject* /*context*/, const std::function<void()>& done) override
         {
             answer = scheduler().after(3s, [this, keys, done] {
                 restore(keys.first(), u"stored"_s);

@@ -10,16 +10,24 @@ namespace kelvo {
 TestServices::TestServices(TestRun& run) : _run(run)
 {
     writeSettings();
-    // Counted on the client's side: the server learns only later that a client has given up.
     _run.stalledRequests = [this] {
-        return static_cast<int>(std::ranges::count_if(HttpClient::getInstance().pendingAddresses(),
-                                                      [this](const QUrl& url) { return isStalling(url); }));
+        return static_cast<int>(
+            std::ranges::count_if(HttpClient::getInstance().pendingReplies(),
+                                  [this](const QNetworkReply* reply) { return _stalledReplies.contains(reply); }));
     };
 }
 
 TestServices::~TestServices()
 {
     _run.stalledRequests = [] { return 0; };
+}
+
+void TestServices::stalled(const QUrl& url)
+{
+    for (const QNetworkReply* reply : HttpClient::getInstance().pendingReplies()) {
+        if (reply->url().path() == url.path())
+            _stalledReplies.append(reply);
+    }
 }
 
 void TestServices::goOnline()

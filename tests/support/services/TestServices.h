@@ -3,6 +3,9 @@
 #include "sim/services/StandInServices.h"
 #include "support/RunFixture.h"
 
+#include <QNetworkReply>
+#include <QPointer>
+
 namespace kelvo {
 
 /// The stand-in web services as a member of a fixture: `TestServices services{*this};`
@@ -19,7 +22,11 @@ public:
     void goOnline();
 
 private:
+    void stalled(const QUrl& url) override;
+
     TestRun& _run;
+    /// Kept on the client's side, because the server learns only later that a client has given up.
+    QList<QPointer<const QNetworkReply>> _stalledReplies;
 };
 
 }  // namespace kelvo
