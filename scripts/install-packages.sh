@@ -14,7 +14,7 @@ app=(
 )
 test=(
     dbus-x11 gnome-keyring gpsbabel gzip libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
-    locales tzdata umockdev
+    locales openssl tzdata umockdev
 )
 ci=(clang-16 clang-format-16 clang-tidy-16 git libclang-rt-16-dev)
 

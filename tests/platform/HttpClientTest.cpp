@@ -1,0 +1,119 @@
+#include "platform/HttpClient.h"
+
+#include "support/Files.h"
+#include "support/RunFixture.h"
+#include "support/ScriptedServer.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+namespace kelvo {
+namespace {
+
+class Http : public RunFixture
+{
+protected:
+    HttpResponse fetch(HttpRequest request)
+    {
+        std::optional<HttpResponse> response;
+        const HttpCall call =
+            HttpClient::getInstance().send(std::move(request), [&](auto answer) { response = answer; });
+        EXPECT_FALSE(response) << "the completion ran inside send()";
+        EXPECT_TRUE(runUntil([&] { return response.has_value(); }));
+        return response.value_or(HttpResponse());
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(Http, OnlyACompleteAnswerWithASuccessStatusIsOkAndNoErrorNamesTheQuery)
+{
+    const struct
+    {
+        QByteArray raw;
+        bool ok;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {"HTTP/1.1 201 Created\r\nConnection: close\r\nContent-Length: 2\r\n\r\nhi", true, 201, "hi"},
+        {"HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 2\r\n\r\nno", false, 404, "no"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", false, 0, ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\ncut\r\n", false, 0, ""},
+        {"junk", false, 0, ""},
+    };
+    for (const auto& [raw, ok, status, body] : cases) {
+        SCOPED_TRACE(raw.toStdString());
+        server.rawAnswer = raw;
+        const HttpResponse response = fetch({.url = server.url(u"data?token=SECRET"_s)});
+        EXPECT_EQ(response.ok(), ok);
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, body);
+        EXPECT_FALSE(response.error.contains(u"SECRET"));
+    }
+}
+
+TEST_F(Http, ASilentServerAndAnOversizedAnswerFail)
+{
+    server.answer("200 OK", QByteArray(100, 'x'));
+    EXPECT_FALSE(fetch({.url = server.url(), .maximumAnswerSize = 99}).ok());
+
+    server.rawAnswer.reset();
+    stalledRequests = [] { return 1; };
+    const auto start = clock.elapsed();
+    EXPECT_FALSE(fetch({.url = server.url(), .timeLimit = 15s}).ok());
+    EXPECT_EQ(clock.elapsed() - start, 15s);
+    EXPECT_FALSE(fetch({.url = server.url()}).ok());
+    EXPECT_EQ(clock.elapsed() - start, 75s);
+}
+
+TEST_F(Http, ADroppedCallNeverCompletes)
+{
+    server.answer("200 OK");
+    std::ignore = HttpClient::getInstance().send({.url = server.url()}, [](auto) { ADD_FAILURE(); });
+
+    EXPECT_EQ(HttpClient::getInstance().pendingCalls(), 0);
+    runFor(2min);
+}
+
+TEST_F(Http, InsecureAddressesAreRefusedAndATokenNeverFollowsARedirectElsewhere)
+{
+    EXPECT_FALSE(fetch({.url = QUrl(u"http://example.invalid/"_s)}).ok());
+    EXPECT_FALSE(fetch({.url = QUrl::fromLocalFile(u"/etc/passwd"_s), .allowPlainHttp = true}).ok());
+    server.answer("302 Found\r\nLocation: http://example.invalid/");
+    EXPECT_TRUE(fetch({.url = server.url()}).error.contains(u"not safe"));
+
+    ScriptedServer other;
+    other.answer("200 OK", "moved");
+    server.answer("302 Found\r\nLocation: " + other.url().toEncoded());
+    EXPECT_FALSE(fetch({.url = server.url(), .headers = {{"Authorization", "Bearer SECRET"}}}).ok());
+    EXPECT_EQ(other.received, "");
+    EXPECT_EQ(fetch({.url = server.url()}).body, "moved");
+}
+
+TEST_F(Http, AnUntrustedCertificateEndsTheRequestBeforeAnythingIsSent)
+{
+    const QString pem = homePath(u"server.pem"_s);
+    const auto arguments = u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost"_s;
+    ASSERT_EQ(QProcess::execute(u"openssl"_s, arguments.split(u' ') << u"-keyout"_s << pem << u"-out"_s << pem), 0);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(readFile(pem)));
+    tls.setPrivateKey(QSslKey(readFile(pem), QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer impostor;
+    impostor.setSslConfiguration(tls);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    const HttpResponse response = fetch({.url = QUrl(u"https://localhost:%1/"_s.arg(impostor.serverPort()))});
+    EXPECT_TRUE(response.error.contains(u"self-signed")) << qPrintable(response.error);
+}
+
+TEST_F(Http, TheBrowserOpensOnlyWebAddresses)
+{
+    for (const char* address : {"file:///bin/sh", "smb://host/share", "https://example.org/a", "http:"})
+        UrlOpener::getInstance().open(QUrl(QString::fromUtf8(address)));
+    EXPECT_THAT(browser.opened, testing::ElementsAre(QUrl(u"https://example.org/a"_s)));
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Text.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <optional>
+
+namespace kelvo {
+
+/// A server on loopback that answers every request with the same raw bytes, also such as no sound server would send.
+class ScriptedServer
+{
+public:
+    ScriptedServer()
+    {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::pendingConnectionAvailable, [this] {
+            QTcpSocket* socket = _server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
+        });
+    }
+
+    QUrl url(const QString& path = {}) const { return {u"http://127.0.0.1:%1/"_s.arg(_server.serverPort()) + path}; }
+
+    void answer(const QByteArray& statusAndHeaders, const QByteArray& body = {})
+    {
+        rawAnswer = "HTTP/1.1 " + statusAndHeaders +
+                    "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+
+    /// With none, the server keeps the connection open and says nothing.
+    std::optional<QByteArray> rawAnswer;
+    QByteArray received;
+
+private:
+    void serve(QTcpSocket& socket)
+    {
+        received += socket.readAll();
+        if (rawAnswer) {
+            socket.write(*rawAnswer);
+            socket.disconnectFromHost();
+        }
+    }
+
+    QTcpServer _server;
+};
+
+}  // namespace kelvo
