@@ -1,0 +1,20 @@
+#include "model/device/PropertyObject.h"
+
+namespace kelvo {
+
+QVariant PropertyObject::property(QStringView name) const
+{
+    const auto found = _properties.find(name);
+    return found == _properties.end() ? QVariant() : found->second.read();
+}
+
+bool PropertyObject::setProperty(QStringView name, const QVariant& value)
+{
+    const auto found = _properties.find(name);
+    if (found == _properties.end() || !found->second.write)
+        return false;
+    found->second.write(value);
+    return true;
+}
+
+}  // namespace kelvo
