@@ -15,6 +15,13 @@ public:
     {
         return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), seed));
     }
+
+    /// Appends the checksum of what the bytes hold so far.
+    static Bytes& addCommandChecksumm(Bytes& bytes, unsigned seed = 0)
+    {
+        bytes.push_back(calculateCrcValue(bytes, seed));
+        return bytes;
+    }
 };
 
 }  // namespace kelvo

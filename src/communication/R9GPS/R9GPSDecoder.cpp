@@ -32,7 +32,7 @@ const std::array LANGUAGES{LanguageUnit::ENGLISH, LanguageUnit::GERMAN, Language
 
 Bytes withChecksum(Bytes block)
 {
-    block.push_back(ChecksumUtil::calculateCrcValue(block, coding::BLOCK_CHECKSUM_SEED));
+    ChecksumUtil::addCommandChecksumm(block, coding::BLOCK_CHECKSUM_SEED);
     return block;
 }
 
