@@ -151,7 +151,7 @@ void Field::write(Bytes& stream, const FieldDefinition* definition) const
 
 Field::Scaling Field::scalingOf(SubFieldSelector subField) const
 {
-    const SubField* selected = getSubField(subField);
+    const SubField* selected = subFields.isEmpty() ? nullptr : getSubField(subField);
     return selected != nullptr ? Scaling{selected->scale(), selected->offset()} : Scaling{scale, offset};
 }
 

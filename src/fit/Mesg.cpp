@@ -113,7 +113,8 @@ void Mesg::setFieldValue(int fieldNum, int index, const FieldValue& value, int s
 
     if (const QString* text = value.text())
         field->setValue(index, shortenedToFit(*text), subField);
-    else if (outOfRange == OutOfRange::Invalidate && !field->canHold(value.toNumber(), subField))
+    else if (outOfRange == OutOfRange::Invalidate && value.number() != nullptr &&
+             !field->canHold(*value.number(), subField))
         field->setValue(index, {}, subField);
     else
         field->setValue(index, value, subField);

@@ -24,11 +24,18 @@ const FieldDefinition* MesgDefinition::getField(int fieldNum) const
 
 bool MesgDefinition::supports(const Mesg& mesg) const
 {
-    const auto hasRoomFor = [this](const Field& field) {
-        const FieldDefinition* declared = getField(field.num);
-        return declared != nullptr && field.getSize() <= declared->getSize();
+    if (mesg.num != _num || mesg.getLocalNum() != _localNum)
+        return false;
+
+    const auto holds = [](const FieldDefinition& declared, const Field& field) {
+        return declared.getNum() == field.num && field.getSize() <= declared.getSize();
     };
-    return mesg.num == _num && mesg.getLocalNum() == _localNum && std::ranges::all_of(mesg.fields, hasRoomFor);
+    const auto hasRoomFor = [&](const Field& field) {
+        const FieldDefinition* declared = getField(field.num);
+        return declared != nullptr && holds(*declared, field);
+    };
+    // Nearly always the message has the very fields that the definition was made from, which needs no search.
+    return std::ranges::equal(_fieldsDic, mesg.fields, holds) || std::ranges::all_of(mesg.fields, hasRoomFor);
 }
 
 void MesgDefinition::write(Bytes& stream) const
