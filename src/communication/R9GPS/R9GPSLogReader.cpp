@@ -8,6 +8,7 @@
 #include "communication/codec/LogAssembly.h"
 #include "model/device/activity/ActivityFactory.h"
 #include "model/device/marker/MarkerFactory.h"
+#include "platform/HugePages.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void R9GPSLogReader::read(ByteSpan data)
 {
     _log.entries.clear();
     _log.markerList.clear();
-    _log.entries.reserve(data.size() / R9GPSDecoder::LOG_ENTRY_SIZE_LOG + 1);
+    reserveForFilling(_log.entries, data.size() / R9GPSDecoder::LOG_ENTRY_SIZE_LOG + 1);
 
     while (!data.empty()) {
         const bool isPause = KIND.read(data) == R9GPSDecoder::LOG_BYTE_INDICATOR_PAUSE;
