@@ -53,6 +53,7 @@ public:
     QString sharedToStravaId;
     QString sharedToFacebookId;
     QString sharedToTrainingPeaksId;
+    qint64 modificationDate = 0;  ///< When the log was last marked as shared, in milliseconds since 1970.
 };
 
 }  // namespace kelvo
