@@ -26,3 +26,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The browser engine is built without type information, so UBSan would take the items of a page for broken objects.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*undefined")
+    add_compile_options(-fno-sanitize=vptr)
+endif()

@@ -14,6 +14,7 @@ KitList {
     readonly property int wholeLength: 1000000
 
     themed: false
+    activeFocusOnTab: true
     interactive: !Theme.isDesktop
     cacheBuffer: 0
     displayMarginBeginning: useVirtualLayout ? 0 : wholeLength

@@ -15,7 +15,8 @@ KitPopUp {
 
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: above ? -height - arrowSpace : (parent?.height ?? 0) + arrowSpace
-    margins: Theme.calloutStagePadding
+    // The margins give way to wide content, which would else cover the bubble's edge.
+    margins: Math.max(0, Math.min(Theme.calloutStagePadding, (LayoutSizes.stageWidth - implicitWidth) / 2))
     topPadding: look.paddingTop
     rightPadding: look.paddingRight
     bottomPadding: look.paddingBottom

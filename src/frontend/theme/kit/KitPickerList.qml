@@ -49,7 +49,8 @@ KitButton {
     function dropPopUp() {
         popUp.destroy();
         popUp = null;
-        if (enabled && visible)
+        // The choice may have sent the focus on to another control.
+        if (enabled && visible && !Window.activeFocusItem?.activeFocusOnTab)
             forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
     }
 
@@ -110,9 +111,9 @@ KitButton {
             property real reach: 0
 
             parent: picker.T.Overlay.overlay
-            y: parent.height - reach * height
-            width: parent.width
-            height: Math.min(implicitContentHeight, parent.height)
+            y: picker.Window.height - reach * height
+            width: picker.Window.width
+            height: Math.min(implicitContentHeight, picker.Window.height)
             closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
             onClosed: picker.dropPopUp()
 
