@@ -19,6 +19,7 @@ void StandInServices::writeSettings() const
         {WebRoot, address()},
         {BrandPage, facebook.registration.redirectUri},
         {BrandSite, address(u"/"_s)},
+        {PrivacyPage, address(u"/"_s)},
         {SoftwareUpdateBase, address(SoftwareUpdateService::BASE_PATH)},
         {FirmwareUpdateBase, address(FirmwareService::BASE_PATH)},
         {FirmwareRequestKey, FirmwareService::REQUEST_KEY},

@@ -22,6 +22,7 @@ constexpr auto ROWS = std::to_array<Row>({
     {WebRoot, "maker.webRoot"},
     {BrandPage, "maker.brandPage"},
     {BrandSite, "maker.brandSite"},
+    {PrivacyPage, "maker.privacyPage"},
     {SoftwareUpdateBase, "softwareUpdate.base"},
 
     {FirmwareUpdateBase, "firmwareUpdate.base"},

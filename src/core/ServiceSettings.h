@@ -11,6 +11,7 @@ enum class ServiceSetting {
     WebRoot,
     BrandPage,
     BrandSite,
+    PrivacyPage,
     SoftwareUpdateBase,
 
     FirmwareUpdateBase,

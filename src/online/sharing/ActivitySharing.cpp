@@ -2,6 +2,7 @@
 
 #include "core/debug/Debug.h"
 #include "core/language/LanguageManager.h"
+#include "core/language/Placeholders.h"
 #include "core/utils/GUID.h"
 #include "file/FileExtension.h"
 #include "file/FileHandler.h"
@@ -58,12 +59,6 @@ QString withoutToken(QString text, const std::optional<QString>& token)
             text.replace(spelling, u"***"_s);
     }
     return text;
-}
-
-void replaceFirst(QString& text, QStringView placeholder, const QString& value)
-{
-    if (const qsizetype position = text.indexOf(placeholder); position >= 0)
-        text.replace(position, placeholder.size(), value);
 }
 
 }  // namespace
@@ -163,16 +158,16 @@ QString ActivitySharing::generatePostMessage() const
     QString message = LanguageManager::getString(activity->distanceDefined ? key : key + u"_TIME_ONLY"_s);
     const DataUtils& display = DataUtils::getInstance();
     if (_unit)
-        replaceFirst(message, u"##device", UnitFactory::hashtag(_unit->type));
-    replaceFirst(message, u"##date", display.dateFormatter.format(activity->startDate));
+        message = replaceFirst(message, u"##device", UnitFactory::hashtag(_unit->type));
+    message = replaceFirst(message, u"##date", display.dateFormatter.format(activity->startDate));
     if (activity->distanceDefined) {
         const QString distance =
             display.distanceFormatter.format(display.distanceConverter.convert(activity->distance));
-        replaceFirst(message, u"##distance", distance + u' ' + display.distanceUnitString);
+        message = replaceFirst(message, u"##distance", distance + u' ' + display.distanceUnitString);
     }
     const QString time =
         activity->trainingTimeDefined ? display.timeFormatterHHMMSS.format(activity->trainingTime) : QString();
-    replaceFirst(message, u"##time", time + u' ' + display.trainingTimeUnitString);
+    message = replaceFirst(message, u"##time", time + u' ' + display.trainingTimeUnitString);
     return message + u" #KELVO"_s;
 }
 
