@@ -5,6 +5,7 @@
 #include "communication/codec/LogAssembly.h"
 #include "model/device/activity/ActivityFactory.h"
 #include "model/device/marker/MarkerFactory.h"
+#include "platform/HugePages.h"
 
 #include <cstddef>
 #include <utility>
@@ -57,7 +58,7 @@ bool R41WLXLogReader::read(ByteSpan data)
 {
     _log.entries.clear();
     _log.markerList.clear();
-    _log.entries.reserve(data.size() / SAMPLE.size + 1);
+    reserveForFilling(_log.entries, data.size() / SAMPLE.size + 1);
 
     while (data.size() >= SAMPLE.size) {
         const bool isPause = IS_PAUSE.isSet(data);
