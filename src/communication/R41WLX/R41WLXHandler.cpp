@@ -1,0 +1,270 @@
+#include "communication/R41WLX/R41WLXHandler.h"
+
+#include "communication/R41WLX/R41WLXDecoder.h"
+#include "communication/R41WLX/R41WLXProtocol.h"
+#include "core/debug/Debug.h"
+#include "model/device/UnitR41WLX.h"
+#include "model/device/activity/Activity.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kelvo {
+
+using namespace r41wlx;
+
+namespace {
+
+/// The rests that the unit needs after counting its logs, and after each package.
+constexpr auto REST_AFTER_HEADER_COUNT = 1500ms;
+constexpr auto PACKAGE_INTERVAL = 3000ms;
+
+constexpr std::uint32_t HEADER_SIZE = GET_PAGE_HEADER_VM4471_COMMAND_BYTES_TO_RECEIVE;
+
+R41WLXDecoder& decoderFor(const std::shared_ptr<Unit>& unit)
+{
+    R41WLXDecoder& decoder = R41WLXDecoder::getInstance();
+    decoder.setUnit(unit);
+    return decoder;
+}
+
+/// Frames carry only the low bits of an address, and within those a log doesn't wrap around.
+bool hasPossibleRange(const Activity& log)
+{
+    return log.startAdress <= log.stopAdress && log.startAdress / ADDRESS_SPACE == log.stopAdress / ADDRESS_SPACE;
+}
+
+std::uint32_t sizeOf(const Activity& log)
+{
+    return log.stopAdress - log.startAdress + 1;
+}
+
+}  // namespace
+
+std::shared_ptr<Unit> R41WLXHandler::unit() const
+{
+    return _myUnit;
+}
+
+void R41WLXHandler::setUnit(const std::shared_ptr<Unit>& unit)
+{
+    if (auto wirelessUnit = std::dynamic_pointer_cast<UnitR41WLX>(unit))
+        _myUnit = std::move(wirelessUnit);
+    else
+        raiseError(u"wrong unit"_s);
+}
+
+void R41WLXHandler::destructor()
+{
+    UnitHandler::destructor();
+    _log.reset();
+    _logDataBuffer = {};
+}
+
+void R41WLXHandler::startLoad()
+{
+    loadingTotalsFailedCounter = 0;
+    if (currentType == LOAD_UNIT_SETTINGS_FROM_DEVICE)
+        loadSettings();
+    else if (currentType == LOAD_TOTAL_VALUES_FROM_DEVICE)
+        loadTotals();
+    else if (currentType == LOAD_UNIT_LOG_DATA_HEADER_FROM_DEVICE)
+        loadHeaderCount();
+    else if (currentType == LOAD_UNIT_LOG_DATA_FROM_DEVICE)
+        loadLogs();
+    else
+        finishOperation();
+}
+
+void R41WLXHandler::loadSettings()
+{
+    request(GET_SETTINGS_COMMAND, GET_SETTINGS_BYTES_TO_RECEIVE, [this](ByteSpan reply) {
+        _myUnit->currentSettings = decoderFor(_myUnit).decodeSettings(dataOf(reply));
+        if (_myUnit->currentSettings)
+            finishOperationAfter(DISPATCH_EVENT_TIMEOUT, &UnitHandler::settingsLoadedFromUnitComplete);
+        else
+            abortOperation();
+    });
+}
+
+void R41WLXHandler::loadTotals()
+{
+    request(GET_TOTAL_DATA_COMMAND, GET_TOTAL_DATA_BYTES_TO_RECEIVE, [this](ByteSpan reply) { onTotals(reply); });
+}
+
+void R41WLXHandler::onTotals(ByteSpan reply)
+{
+    const ByteSpan block = dataOf(reply);
+    if (!R41WLXDecoder::isValidTotalsBlock(block) && ++loadingTotalsFailedCounter <= retriesAfterLoadTotalsFailed) {
+        Debug::error(u"Loading Totals failed!  (%1 of %2 tries)"_s.arg(loadingTotalsFailedCounter)
+                         .arg(retriesAfterLoadTotalsFailed));
+        runStep([this] { loadTotals(); });
+        return;
+    }
+    _myUnit->currentTotals = decoderFor(_myUnit).decodeTotals(block, _myUnit);
+    if (_myUnit->currentTotals)
+        finishOperation(&UnitHandler::totalsLoadComplete);
+    else
+        abortOperation();
+}
+
+void R41WLXHandler::loadHeaderCount()
+{
+    request(GET_NUMBER_OF_LOGS_COMMAND, GET_NUMBER_OF_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan reply) {
+        _numberOfPageHeader = dataOf(reply).front();
+        if (_numberOfPageHeader > 0) {
+            runStepAfter(REST_AFTER_HEADER_COUNT, [this] { loadHeaders(); });
+            return;
+        }
+        _myUnit->loadedLogs.clear();
+        _myUnit->logsToDecode.clear();
+        _myUnit->decodedLogs.clear();
+        finishOperation(&UnitHandler::pageHeaderChange);
+    });
+}
+
+void R41WLXHandler::loadHeaders()
+{
+    const std::uint32_t length = _numberOfPageHeader * HEADER_SIZE;
+    request(headersCommand(length), readReplyLength(length), [this](ByteSpan reply) { onHeaders(reply); });
+}
+
+void R41WLXHandler::onHeaders(ByteSpan reply)
+{
+    _myUnit->loadedLogs.clear();
+    for (ByteSpan rest = dataOf(reply); rest.size() >= HEADER_SIZE; rest = rest.subspan(HEADER_SIZE)) {
+        if (auto log = decoderFor(_myUnit).decodeLogHeader(rest.first(HEADER_SIZE)))
+            _myUnit->loadedLogs.append(std::move(log));
+    }
+    finishOperation(&UnitHandler::pageHeaderChange);
+}
+
+void R41WLXHandler::loadLogs()
+{
+    _myUnit->failedLogs.clear();
+    _logToLoadNum = 0;
+    _totalLogsToLoad = static_cast<int>(_myUnit->logsToDecode.size());
+    if (_totalLogsToLoad == 0)
+        finishOperation(&UnitHandler::logsLoadedFromUnitComplete);
+    else
+        loadNextLog();
+}
+
+void R41WLXHandler::loadNextLog()
+{
+    while (!_myUnit->logsToDecode.isEmpty()) {
+        _log = _myUnit->logsToDecode.takeFirst();
+        ++_logToLoadNum;
+        if (hasPossibleRange(*_log)) {
+            _logDataBuffer.clear();
+            _loadLogPakageCount = 1;
+            _totalLogPackages = (sizeOf(*_log) + PACKAGE_SIZE - 1) / PACKAGE_SIZE;
+            loadPackage();
+            return;
+        }
+        rejectAddressRange(_log);
+    }
+    finishDownload();
+}
+
+void R41WLXHandler::loadPackage()
+{
+    const std::uint32_t offset = PACKAGE_SIZE * (_loadLogPakageCount - 1);
+    const std::uint32_t length = std::min(PACKAGE_SIZE, sizeOf(*_log) - offset);
+    request(packageCommand(_log->startAdress + offset, length), readReplyLength(length),
+            [this](ByteSpan reply) { onPackage(reply); });
+}
+
+void R41WLXHandler::onPackage(ByteSpan reply)
+{
+    const ByteSpan data = dataOf(reply);
+    _logDataBuffer.insert(_logDataBuffer.end(), data.begin(), data.end());
+    emit progessEvent(
+        {.progress = 100 * _loadLogPakageCount / _totalLogPackages, .index = _logToLoadNum, .total = _totalLogsToLoad});
+    if (!isOperationRunning())
+        return;
+
+    if (_loadLogPakageCount < _totalLogPackages) {
+        ++_loadLogPakageCount;
+        runStepAfter(PACKAGE_INTERVAL, [this] { loadPackage(); });
+        return;
+    }
+    decodeLog();
+    if (_myUnit->logsToDecode.isEmpty())
+        finishDownload();
+    else
+        runStepAfter(PACKAGE_INTERVAL, [this] { loadNextLog(); });
+}
+
+void R41WLXHandler::decodeLog()
+{
+    const auto log = std::exchange(_log, nullptr);
+    if (decoderFor(_myUnit).decodeLog(*log, std::exchange(_logDataBuffer, {})))
+        _myUnit->decodedLogs.append(log);
+    else
+        rejectLog(log);
+}
+
+void R41WLXHandler::finishDownload()
+{
+    emit progessEvent({.progress = 100});
+    finishOperation(&UnitHandler::logsLoadedFromUnitComplete);
+}
+
+void R41WLXHandler::startWrite()
+{
+    if (currentType == WRITE_UNIT_SETTINGS_TO_DEVICE)
+        writeSettings();
+    else if (currentType == WRITE_TOTAL_VALUES_TO_DEVICE)
+        writeTotals();
+    else if (currentType == DELETE_UNIT_LOG_DATA_FROM_DEVICE)
+        deleteLogs();
+    else
+        finishOperation();
+}
+
+void R41WLXHandler::writeSettings()
+{
+    R41WLXDecoder& decoder = decoderFor(_myUnit);
+    decoder.setSettings(_myUnit->currentSettings);
+    const auto block = decoder.encodeSettings();
+    if (!block || !_myUnit->currentSettings) {
+        refuseWrite();
+        return;
+    }
+    write(SEND_SETTINGS_DATA_VM4471_COMMAND, *block, SEND_SETTINGS_DATA_VM4471_BYTES_TO_RECEIVE,
+          u"onLoadedSetSettings: invalid checksum"_s, &UnitHandler::settingsSendComplete);
+}
+
+void R41WLXHandler::writeTotals()
+{
+    const auto totals = std::dynamic_pointer_cast<TotalsR41WLX>(_myUnit->currentTotals);
+    if (!totals) {
+        refuseWrite();
+        return;
+    }
+    write(SEND_BC_TOTALS_VM4471_COMMAND, R41WLXDecoder::encodeTotals(*totals), SEND_BC_TOTALS_BYTES_TO_RECEIVE,
+          u"onLoadedSetTotals: invalid checksum"_s, &UnitHandler::sendTotalValuesComplete);
+}
+
+void R41WLXHandler::write(const QString& command, ByteSpan block, std::size_t replyLength, const QString& refusal,
+                          ResultSignal result)
+{
+    request(command, writeFrame(command, block), replyLength, [this, refusal, result](ByteSpan reply) {
+        if (R41WLXDecoder::isValidCheckSum(reply))
+            finishOperationAfter(DISPATCH_EVENT_TIMEOUT, result);
+        else
+            failOperation(refusal);
+    });
+}
+
+void R41WLXHandler::deleteLogs()
+{
+    request(DELETE_LOGS_COMMAND, DELETE_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan) {
+        // The listeners still see which logs were deleted.
+        finishOperation(&UnitHandler::logDeleteCompleteEvent);
+        _myUnit->loadedLogs.clear();
+    });
+}
+
+}  // namespace kelvo

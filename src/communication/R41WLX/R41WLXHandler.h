@@ -1,0 +1,73 @@
+#pragma once
+
+#include "communication/UnitHandler.h"
+#include "platform/Bytes.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace kelvo {
+
+class Activity;
+class UnitR41WLX;
+
+/// The unit handler of the wireless computer. Its frames travel on the docking station's connection, and the station's
+/// own polls use the pauses between them.
+class R41WLXHandler : public UnitHandler
+{
+    Q_OBJECT
+
+public:
+    /// Between the reply to a settings read or to a write, and its result signal.
+    static constexpr std::chrono::milliseconds DISPATCH_EVENT_TIMEOUT{1000};
+
+    [[nodiscard]] std::shared_ptr<Unit> unit() const override;
+    void setUnit(const std::shared_ptr<Unit>& unit) override;
+    void destructor() override;
+
+protected:
+    void startLoad() override;
+    void startWrite() override;
+
+private:
+    void loadSettings();
+    void loadTotals();
+    void onTotals(ByteSpan reply);
+
+    void loadHeaderCount();
+    void loadHeaders();
+    void onHeaders(ByteSpan reply);
+
+    void loadLogs();
+    void loadNextLog();
+    void loadPackage();
+    void onPackage(ByteSpan reply);
+    void decodeLog();
+    void finishDownload();
+
+    void writeSettings();
+    void writeTotals();
+    void write(const QString& command, ByteSpan block, std::size_t replyLength, const QString& refusal,
+               ResultSignal result);
+    void deleteLogs();
+
+    static constexpr unsigned retriesAfterLoadTotalsFailed = 3;
+
+    std::shared_ptr<UnitR41WLX> _myUnit;
+    unsigned loadingTotalsFailedCounter = 0;
+    std::uint32_t _numberOfPageHeader = 0;
+
+    /// The log being read. Logs and packages count from 1.
+    std::shared_ptr<Activity> _log;
+    Bytes _logDataBuffer;
+    std::uint32_t _loadLogPakageCount = 1;
+    std::uint32_t _totalLogPackages = 1;
+    int _logToLoadNum = 0;
+    int _totalLogsToLoad = 0;
+};
+
+}  // namespace kelvo

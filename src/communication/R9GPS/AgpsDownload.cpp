@@ -1,0 +1,65 @@
+#include "communication/R9GPS/AgpsDownload.h"
+
+#include "communication/DownloadCheck.h"
+#include "communication/R9GPS/R9GPSProtocol.h"
+#include "core/ServiceSettings.h"
+#include "platform/Text.h"
+
+#include <array>
+#include <chrono>
+
+namespace kelvo {
+namespace {
+
+constexpr std::array HOSTS{ServiceSetting::AgpsFirstBase, ServiceSetting::AgpsSecondBase};
+
+/// Short enough for both hosts to have their turn before the communication watchdog runs out.
+constexpr auto HOST_STALL_TIMEOUT = 20s;
+
+}  // namespace
+
+void AgpsDownload::start()
+{
+    _loadAgpsFileRetryCount = 0;
+    loadAgpsFile();
+}
+
+void AgpsDownload::cancel()
+{
+    _call.cancel();
+}
+
+void AgpsDownload::loadAgpsFile()
+{
+    auto address = ServiceSettings::endpoint(HOSTS.at(_loadAgpsFileRetryCount), u"GetOfflineData.ashx"_s);
+    const QString token = ServiceSettings::text(ServiceSetting::AgpsToken);
+    if (!address || token.isEmpty()) {
+        dispatchURLStreamError(u"the service's address or access token is not set"_s);
+        return;
+    }
+    address->setQuery(u"token=%1;gnss=gps;period=2;resolution=1"_s.arg(token));
+    _call = HttpClient::getInstance().send({.url = *address, .stallTimeout = HOST_STALL_TIMEOUT},
+                                           [this](const HttpResponse& response) { onAnswer(response); });
+}
+
+void AgpsDownload::onAnswer(const HttpResponse& response)
+{
+    if (const auto problem = downloadProblem(response)) {
+        dispatchURLStreamError(*problem);
+        return;
+    }
+    Bytes data = toBytes(response.body);
+    data.resize(r9gps::LENGTH_AGPS_UPLOAD);
+    emit loaded(data);
+}
+
+void AgpsDownload::dispatchURLStreamError(const QString& reason)
+{
+    emit attemptFailed();
+    if (++_loadAgpsFileRetryCount < HOSTS.size())
+        loadAgpsFile();
+    else
+        emit failed(reason);
+}
+
+}  // namespace kelvo
