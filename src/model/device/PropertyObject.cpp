@@ -2,6 +2,14 @@
 
 namespace kelvo {
 
+QStringList PropertyObject::propertyNames() const
+{
+    QStringList names;
+    for (const auto& [name, accessors] : _properties)
+        names.append(name);
+    return names;
+}
+
 QVariant PropertyObject::property(QStringView name) const
 {
     const auto found = _properties.find(name);

@@ -3,6 +3,7 @@
 #include "core/utils/Numbers.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariant>
 
@@ -25,6 +26,8 @@ public:
     PropertyObject(const PropertyObject&) = delete;
     PropertyObject& operator=(const PropertyObject&) = delete;
     virtual ~PropertyObject() = default;
+
+    QStringList propertyNames() const;
 
     /// Invalid when there is no such property.
     QVariant property(QStringView name) const;
