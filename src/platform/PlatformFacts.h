@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,8 @@ struct PlatformFacts
     bool debugging;
     /// Takes the place of the density that the screen reports.
     std::optional<double> screenDPI;
+    /// Takes the place of the size that the screen reports.
+    std::optional<QSize> screenSize;
 
     /// The read-only data that ships with the app; it is built into the program.
     QString applicationFolder;

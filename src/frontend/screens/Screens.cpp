@@ -1,0 +1,35 @@
+#include "frontend/screens/Screens.h"
+
+#include "frontend/screens/initialAppStart/InitialAppSetting.h"
+#include "frontend/screens/initialAppStart/InitialSozialSetting.h"
+#include "frontend/shell/error/ErrorScreen.h"
+#include "frontend/shell/navigation/ViewHandler.h"
+#include "platform/Text.h"
+
+#include <memory>
+
+namespace kelvo {
+
+namespace {
+
+/// A screen whose view is the file "<class name>View.qml" in the given feature folder.
+template <typename Screen>
+ScreenDefinition screenIn(const QString& folder)
+{
+    const QString name = QString::fromLatin1(Screen::staticMetaObject.className()).section(u':', -1);
+    return {[] { return std::make_unique<Screen>(); },
+            QUrl(u"qrc:/qt/qml/Kelvo/Screens/%1/%2View.qml"_s.arg(folder, name))};
+}
+
+}  // namespace
+
+ScreenTable appScreens()
+{
+    return {
+        {ViewHandler::VIEW_INITIAL_START, screenIn<InitialAppSetting>(u"initialAppStart"_s)},
+        {ViewHandler::VIEW_INITIAL_SOZIAL_NETWORK_SETTING, screenIn<InitialSozialSetting>(u"initialAppStart"_s)},
+        {ViewHandler::VIEW_ERROR, ErrorScreen::definition()},
+    };
+}
+
+}  // namespace kelvo

@@ -1,0 +1,154 @@
+#include "ShellFixture.h"
+#include "communication/UnitHandler.h"
+#include "model/device/Unit.h"
+#include "sim/devices/DockingStation.h"
+#include "sim/devices/GpsComputer.h"
+#include "sim/devices/SampleDevices.h"
+#include "support/Recorder.h"
+
+namespace kelvo {
+namespace {
+
+class DeviceScreen : public ShellFixture
+{
+protected:
+    DeviceScreen() { start(); }
+
+    ILogList& logs() const { return *session.currentOnlineUnit()->as<ILogList>(); }
+
+    const std::shared_ptr<sim::GpsComputer> gps = sim::makeGpsComputer(sim::sampleRides(3, 60));
+    const std::shared_ptr<sim::DockingStation> station = sim::makeDockedComputer(sim::sampleRides(3, 60));
+};
+
+TEST_F(DeviceScreen, CountsAHundredPointsPerLogBesideThoseOfTheExport)
+{
+    ASSERT_TRUE(plugAndLoad(station));
+    ProbeScreen& screen = probe();
+    EXPECT_EQ(screen.progress(), 0);
+    screen.exportTotal = 60;
+    screen.loadLogsFromDecive(logs().loadedLogs);
+    screen.onLoadFromDeviceProgress({.progress = 40, .index = 2, .total = 3});
+    EXPECT_EQ(screen.progressCurrent, 140);
+
+    runFor(5min);
+    EXPECT_EQ(hooks, QStringList{u"loaded"_s});
+    EXPECT_EQ(logs().decodedLogs, logs().loadedLogs);
+    EXPECT_EQ(screen.progress(), 83);
+
+    // 100 / 97 * 97 falls short of 100 in real numbers.
+    screen.progressTotal = screen.progressCurrent = 97;
+    EXPECT_EQ(screen.progress(), 100);
+}
+
+TEST_F(DeviceScreen, ALogLoadWithoutAUnitGoesBackAndLeavesNothingLocked)
+{
+    views.showScreen(UPLOAD);
+    session.setDownloadMode(true);
+    probe().setHasBackwardNavigation(false);
+    probe().loadLogsFromDecive({});
+    runFor(2min);
+    EXPECT_EQ(views.activeScreenID(), LIST);
+    EXPECT_TRUE(drawer->mainButtonEnabled());
+    EXPECT_FALSE(probe().updloadSettingsToDevice());
+}
+
+TEST_F(DeviceScreen, TheWirelessTotalsFollowTwoSecondsAfterTheSettingsAlsoWhenTheScreenWasLeft)
+{
+    ASSERT_TRUE(plugAndLoad(station));
+    const Recorder settings(*session.currentOnlineUnitHandler(), &UnitHandler::settingsSendComplete);
+    const Recorder totals(*session.currentOnlineUnitHandler(), &UnitHandler::sendTotalValuesComplete);
+    probe().updloadSettingsToDevice();
+    runFor(1499ms);
+    EXPECT_FALSE(session.isOperationRunning());
+    runFor(1ms);
+    EXPECT_TRUE(session.isOperationRunning());
+    views.showScreen(SETTINGS);
+
+    ASSERT_TRUE(runUntil([&] { return settings.count() == 1; }));
+    runFor(1999ms);
+    EXPECT_FALSE(session.isOperationRunning());
+    runFor(1ms);
+    EXPECT_TRUE(session.isOperationRunning());
+
+    runFor(5min);
+    EXPECT_EQ(totals.count(), 1);
+    EXPECT_EQ(hooks, QStringList()) << "neither the old screen nor the new one hears of it";
+    EXPECT_EQ(views.activeScreenID(), SETTINGS);
+}
+
+TEST_F(DeviceScreen, ASecondOperationWaitsForTheFirstAndOnlyWhileItsScreenStays)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    probe().updloadSettingsToDevice();
+    views.showScreen(SETTINGS);
+    probe().deleteLog();
+    views.showScreen(LIST);
+    runFor(5min);
+    EXPECT_EQ(gps->logCount, 3);
+    EXPECT_EQ(gps->writtenImages.size(), 1U);
+
+    probe().updloadSettingsToDevice();
+    runFor(100ms);
+    probe().deleteLog();
+    runFor(5min);
+    EXPECT_THAT(hooks, testing::ElementsAre("uploaded", "deleted"));
+    EXPECT_EQ(gps->logCount, 0);
+    EXPECT_TRUE(gps->clockSetTo);
+    EXPECT_THAT(gps->refusedFrames, testing::IsEmpty());
+    EXPECT_EQ(shownError(), QString());
+}
+
+TEST_F(DeviceScreen, AnUploadNeverReachesTheNextUnit)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    probe().updloadSettingsToDevice();
+    probe().afterWithUnit(1s, [this] { hooks.append(u"step"_s); });
+    usb.unplug(gps);
+    runFor(1ms);
+    const auto other = sim::makeGpsComputer({});
+    ASSERT_TRUE(plugAndLoad(other));
+    runFor(5min);
+    EXPECT_THAT(other->writtenImages, testing::IsEmpty());
+    EXPECT_EQ(hooks, QStringList());
+    EXPECT_EQ(shownError(), QString());
+}
+
+TEST_F(DeviceScreen, AWriteThatLosesItsUnitEndsInATimeOut)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    probe().deleteLog([this] { hooks.append(u"recorded"_s); });
+    usb.unplug(gps);
+    runFor(60s);
+    EXPECT_EQ(shownError(), u"TIMEOUT"_s);
+    EXPECT_EQ(hooks, QStringList());
+}
+
+TEST_F(DeviceScreen, ALongTransferKeepsTheWatchdogAtBayAndIsRecordedAfterTheScreenHasGone)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    Recorder progress(*session.currentOnlineUnitHandler(), &UnitHandler::progessEvent);
+    probe().transferAGPSDataToDevice([this] { hooks.append(u"recorded"_s); });
+    ASSERT_TRUE(runUntil([this] { return probe().progressCurrent >= 10; }));
+    views.showScreen(VIDEOS);
+
+    // From here on only the transfer's own progress can have started the watchdog.
+    controller.stopCommunicationTimeout();
+    progress.clear();
+    ASSERT_TRUE(runUntil([&] { return progress.count() > 0; }));
+    usb.unplug(gps);
+    runFor(61s);
+    EXPECT_NE(shownError(), QString());
+    EXPECT_EQ(hooks, QStringList());
+
+    views.showScreen(LIST);
+    ASSERT_TRUE(plugAndLoad(gps));
+    probe().transferAGPSDataToDevice([this] { hooks.append(u"recorded"_s); });
+    views.showScreen(VIDEOS);
+    runFor(5min);
+    EXPECT_EQ(hooks, QStringList{u"recorded"_s});
+    EXPECT_FALSE(gps->agpsData.empty());
+    EXPECT_EQ(views.activeScreenID(), VIDEOS);
+}
+
+}  // namespace
+}  // namespace kelvo
