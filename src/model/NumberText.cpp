@@ -9,12 +9,26 @@
 #include <limits>
 
 namespace kelvo {
+namespace {
+
+double matchedNumber(const QRegularExpression& pattern, const QString& text)
+{
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    return match.hasMatch() ? match.captured().toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
 
 double leadingNumber(const QString& text)
 {
     static const QRegularExpression NUMBER(uR"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"_s);
-    const QRegularExpressionMatch match = NUMBER.match(text.trimmed());
-    return match.hasMatch() ? match.captured().toDouble() : std::numeric_limits<double>::quiet_NaN();
+    return matchedNumber(NUMBER, text);
+}
+
+double leadingInteger(const QString& text)
+{
+    static const QRegularExpression INTEGER(uR"(^[+-]?\d+)"_s);
+    return matchedNumber(INTEGER, text);
 }
 
 QString withDecimalPoint(QString text)

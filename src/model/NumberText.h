@@ -8,6 +8,8 @@ namespace kelvo {
 
 /// The decimal number with which the text begins after any white space, NaN if there is none.
 double leadingNumber(const QString& text);
+/// Like `leadingNumber`, but a point or an exponent ends the number.
+double leadingInteger(const QString& text);
 
 /// The text with its first comma turned into a point.
 QString withDecimalPoint(QString text);

@@ -16,6 +16,12 @@ AtomicFile::AtomicFile(const QString& path) : _file(path)
         _error = _file.errorString();
 }
 
+void AtomicFile::restrictToOwner()
+{
+    if (!_error && !_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        _error = _file.errorString();
+}
+
 void AtomicFile::write(ByteSpan bytes)
 {
     // A full disk first shows as a short write; only the next attempt tells the reason.

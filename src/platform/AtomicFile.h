@@ -16,6 +16,8 @@ class AtomicFile
 public:
     explicit AtomicFile(const QString& path);
 
+    /// Keeps other users from reading the file. To be called before the first write.
+    void restrictToOwner();
     /// Does nothing after a failure.
     void write(ByteSpan bytes);
     /// False when opening, any write or this last step failed.

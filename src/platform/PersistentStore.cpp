@@ -1,5 +1,7 @@
 #include "platform/PersistentStore.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/Bytes.h"
 #include "platform/PlatformFacts.h"
 #include "platform/Text.h"
 
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace kelvo {
 namespace {
@@ -52,9 +53,10 @@ std::optional<PersistentStore> PersistentStore::open(const QString& name)
 bool PersistentStore::flush() const
 {
     const QByteArray json = QJsonDocument(data).toJson();
-    QSaveFile file(_path);
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(json) == json.size() && file.flush() && file.commit();
+    AtomicFile file(_path);
+    file.restrictToOwner();
+    file.write(asByteSpan(json));
+    return file.commit();
 }
 
 }  // namespace kelvo

@@ -82,6 +82,8 @@ TEST_P(Formatters, TextsAreReadWithADecimalPoint)
     EXPECT_EQ(WheelsizeFormatter().format(u"2096.5 mm"_s), u"2\u2009096.5"_s);
     EXPECT_EQ(DistanceFormatter().format(u"3,5"_s), u"3,50"_s);
     EXPECT_TRUE(TimeFormatter().format(u"soon"_s).isNull());
+    EXPECT_TRUE(TimeFormatter().format(u".5"_s).isNull());
+    EXPECT_EQ(TimeFormatter().format(u"100e3"_s), u"00:00:01"_s);
     EXPECT_EQ(SpeedConverter(u"kmh"_s, u"kmh"_s).convert(u"12.5"_s), 12.5);
 }
 
@@ -92,6 +94,12 @@ TEST_P(Formatters, MetresAndCadencesAreCutButFeetRounded)
     altitude.outputFeed = true;
     expectTexts(altitude, {{1234.5, "1_235"}, {-2.5, "-2"}, {-0.4, "0"}, {NOT_A_NUMBER, "0"}});
     expectTexts(CadenceFormatter(), {{87.9, "87"}, {1200, "1_200"}, {NOT_A_NUMBER, "0"}});
+
+    CadenceFormatter cadence;
+    cadence.rounding = NumberBaseRoundType::NEAREST;
+    expectTexts(cadence, {{87.4, "87"}, {87.5, "88"}});
+    cadence.rounding = NumberBaseRoundType::UP;
+    expectTexts(cadence, {{87.1, "88"}, {87, "87"}});
 }
 
 TEST_P(Formatters, DistancesAreCutLikeAnOdometer)

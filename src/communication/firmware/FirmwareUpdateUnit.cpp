@@ -1,6 +1,7 @@
 #include "communication/firmware/FirmwareUpdateUnit.h"
 
 #include "core/utils/Numbers.h"
+#include "core/utils/SortUtil.h"
 #include "model/formatter/DateFormatterMx.h"
 
 #include <QRegularExpression>
@@ -78,7 +79,9 @@ void FirmwareUpdateUnit::setUpdateInfos(const QJsonObject& entry, const QString&
     if (!updateAvailable)
         return;
     availableUpdates.append(item);
-    std::ranges::stable_sort(availableUpdates, {}, &FirmwareUpdateItem::updatePriority);
+    std::ranges::stable_sort(availableUpdates, [](const FirmwareUpdateItem& first, const FirmwareUpdateItem& second) {
+        return SortUtil::sortOnNumber(first, second, &FirmwareUpdateItem::updatePriority) < 0;
+    });
 }
 
 void FirmwareUpdateUnit::setNextFirmwareUpdateItem()

@@ -1,5 +1,6 @@
 #include "model/formatter/DateFormatterMx.h"
 
+#include "core/language/Placeholders.h"
 #include "core/utils/Numbers.h"
 #include "model/dataProvider/SettingOptions.h"
 
@@ -18,17 +19,18 @@ QString DateFormatterMx::format(const QDateTime& date) const
     // The "12" goes first, before a December or a twelfth day could be taken for it.
     QString text = formatString;
     const bool hasTwelveHours = text.contains(ClockUnit::CLOCK_12H);
-    replaceFirst(text, ClockUnit::CLOCK_12H, time.hour() < 12 ? ClockUnit::AM : ClockUnit::PM);
+    text = replaceFirst(text, ClockUnit::CLOCK_12H, time.hour() < 12 ? ClockUnit::AM : ClockUnit::PM);
 
     if (text.contains(u"YYYY"))
-        replaceFirst(text, u"YYYY", QString::number(day.year()));
+        text = replaceFirst(text, u"YYYY", QString::number(day.year()));
     else
-        replaceFirst(text, u"YY", twoDigits(day.year() % 100));
-    replaceFirst(text, u"MM", twoDigits(day.month()));
-    replaceFirst(text, u"DD", twoDigits(day.day()));
-    replaceFirst(text, u"JJ", hasTwelveHours ? QString::number((time.hour() + 11) % 12 + 1) : twoDigits(time.hour()));
-    replaceFirst(text, u"NN", twoDigits(time.minute()));
-    replaceFirst(text, u"SS", twoDigits(time.second()));
+        text = replaceFirst(text, u"YY", twoDigits(day.year() % 100));
+    text = replaceFirst(text, u"MM", twoDigits(day.month()));
+    text = replaceFirst(text, u"DD", twoDigits(day.day()));
+    text = replaceFirst(text, u"JJ",
+                        hasTwelveHours ? QString::number((time.hour() + 11) % 12 + 1) : twoDigits(time.hour()));
+    text = replaceFirst(text, u"NN", twoDigits(time.minute()));
+    text = replaceFirst(text, u"SS", twoDigits(time.second()));
     return text;
 }
 

@@ -19,12 +19,6 @@ void Formatter::replaceRun(QString& pattern, QChar letter, const QString& replac
         pattern.replace(run.position, run.length, replacement);
 }
 
-void Formatter::replaceFirst(QString& pattern, QStringView letters, const QString& replacement)
-{
-    if (const qsizetype position = pattern.indexOf(letters); position >= 0)
-        pattern.replace(position, letters.size(), replacement);
-}
-
 QString Formatter::twoDigits(qint64 value)
 {
     return QString::number(value).rightJustified(2, u'0');

@@ -33,7 +33,6 @@ protected:
 
     static Run findRun(const QString& pattern, QChar letter);
     static void replaceRun(QString& pattern, QChar letter, const QString& replacement);
-    static void replaceFirst(QString& pattern, QStringView letters, const QString& replacement);
     static QString twoDigits(qint64 value);
 };
 

@@ -1,5 +1,6 @@
 #include "model/formatter/TimeFormatter.h"
 
+#include "core/language/Placeholders.h"
 #include "core/utils/Numbers.h"
 #include "model/NumberText.h"
 
@@ -41,7 +42,7 @@ QString TimeFormatter::format(double value) const
         }
 
         if (field.letter.isLower())
-            replaceFirst(text, QStringView(&field.letter, 1), QString::number(count));
+            text = replaceFirst(text, QStringView(&field.letter, 1), QString::number(count));
         else
             replaceRun(text, field.letter,
                        findRun(text, field.letter).length == 2 ? twoDigits(count) : QString::number(count));
@@ -51,7 +52,7 @@ QString TimeFormatter::format(double value) const
 
 QString TimeFormatter::format(const QString& text) const
 {
-    return format(leadingNumber(text));
+    return format(leadingInteger(text));
 }
 
 }  // namespace kelvo
