@@ -22,9 +22,8 @@ std::optional<QString> CredentialStore::value(const QString& key) const
 
 void CredentialStore::setValue(const QString& key, const std::optional<QString>& value)
 {
-    if (isKnown(key) && this->value(key) == value) {
+    if (isKnown(key) && this->value(key) == value)
         return;
-    }
     _entries.insert_or_assign(key, value);
     persist(key, value);
 }

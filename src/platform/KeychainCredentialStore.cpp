@@ -31,9 +31,8 @@ void KeychainCredentialStore::load(const QStringList& keys, QObject* context, co
          .context = context,
          .done = done,
          .deadline = scheduler().after(LOAD_TIMEOUT, [this, missing] { stopWaitingFor(missing); })});
-    for (const QString& key : std::as_const(missing)) {
+    for (const QString& key : std::as_const(missing))
         read(key);
-    }
 }
 
 void KeychainCredentialStore::read(const QString& key)
@@ -55,9 +54,8 @@ void KeychainCredentialStore::persist(const QString& key, const std::optional<QS
     auto* job = new QKeychain::WritePasswordJob(SERVICE);
     job->setTextData(*value);
     connect(job, &QKeychain::Job::finished, this, [job] {
-        if (job->error() != QKeychain::NoError) {
+        if (job->error() != QKeychain::NoError)
             qWarning().noquote() << "No keyring took the login, so it ends with this run:" << job->errorString();
-        }
     });
     start(job, key);
 }
@@ -79,14 +77,12 @@ void KeychainCredentialStore::stopWaitingFor(const QStringList& keys)
     for (auto next = _pendingLoads.begin(); next != _pendingLoads.end();) {
         const auto pending = next++;
         pending->missingKeys.removeIf([&keys](const QString& key) { return keys.contains(key); });
-        if (pending->missingKeys.isEmpty()) {
+        if (pending->missingKeys.isEmpty())
             finished.splice(finished.end(), _pendingLoads, pending);
-        }
     }
     for (const PendingLoad& pending : finished) {
-        if (pending.context) {
+        if (pending.context)
             pending.done();
-        }
     }
 }
 

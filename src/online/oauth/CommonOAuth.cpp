@@ -58,16 +58,14 @@ void CommonOAuth::setLoggedOut(bool loggedOut)
 
 void CommonOAuth::setLabel(const QString& label)
 {
-    if (std::exchange(_label, label) != label) {
+    if (std::exchange(_label, label) != label)
         emit labelChanged();
-    }
 }
 
 void CommonOAuth::setPopupTitle(const QString& title)
 {
-    if (std::exchange(_popupTitle, title) != title) {
+    if (std::exchange(_popupTitle, title) != title)
         emit popupTitleChanged();
-    }
 }
 
 std::optional<QString> CommonOAuth::accessToken() const
@@ -123,18 +121,16 @@ void CommonOAuth::checkLogin(bool showWebView)
     enterPhase(Phase::CheckingToken);
     CredentialStore::getInstance().load({className + ACCESS_TOKEN_SUFFIX, className + REFRESH_TOKEN_SUFFIX}, this,
                                         [this] {
-                                            if (_phase == Phase::CheckingToken) {
+                                            if (_phase == Phase::CheckingToken)
                                                 checkUserLogin();
-                                            }
                                         });
 }
 
 void CommonOAuth::checkUserLogin()
 {
     enterPhase(Phase::CheckingToken);
-    if (checkAccessToken()) {
+    if (checkAccessToken())
         return;
-    }
     enterPhase(Phase::WebLogin);
     _loggedOut = true;
     initWebView();
@@ -144,9 +140,8 @@ void CommonOAuth::checkUserLogin()
 
 bool CommonOAuth::checkAccessToken()
 {
-    if (!accessToken()) {
+    if (!accessToken())
         return false;
-    }
     if (getAccessTokenExpiresIn_timestamp() < nowInMilliseconds()) {
         refresh_token();
     } else {
@@ -180,9 +175,8 @@ void CommonOAuth::doOAuthCall(const std::shared_ptr<WebView>& stageWebView)
 
 void CommonOAuth::onAuthorizeProgress(const OAuth2Progress& progress)
 {
-    if (progress.authorizationCode) {
+    if (progress.authorizationCode)
         authorizationCode = progress.authorizationCode;
-    }
     debug(u"onAuthorizeProgress"_s);
 }
 
@@ -196,9 +190,8 @@ void CommonOAuth::onGetAccessToken(const OAuth2Result& result)
         debug(u"onGetAccessToken error: "_s + result.errorMessage);
     }
     // A silent check ends with the next page that loads, but after some failures there will be none.
-    if (!_loggedOut || (!showWebViewOnCheckLogin && !result.pageFollows)) {
+    if (!_loggedOut || (!showWebViewOnCheckLogin && !result.pageFollows))
         hideWebViewer();
-    }
 }
 
 void CommonOAuth::refresh_token()
@@ -214,16 +207,14 @@ void CommonOAuth::onRefreshAccessToken(const OAuth2Result& result)
         Debug::error(className + u": REFRESH ACCESS TOKEN ERROR !!!!"_s);
         setAccessToken(std::nullopt);
         setLoggedOut(true);
-        if (_phase == Phase::CheckingToken) {
+        if (_phase == Phase::CheckingToken)
             checkUserLogin();
-        }
         return;
     }
     Debug::info(className + u": ACCESS TOKEN REFRESHED !!!!"_s);
     enterPhase(Phase::Idle);
-    if (result.refreshToken) {
+    if (result.refreshToken)
         setRefreshToken(result.refreshToken);
-    }
     logIn(result);
 }
 
@@ -274,9 +265,8 @@ void CommonOAuth::doLogout()
     setLoggedOut(true);
     debug(u"logout complete"_s);
     emit loggedOutComplete();
-    if (checkAgain && _phase == Phase::Idle) {
+    if (checkAgain && _phase == Phase::Idle)
         checkUserLogin();
-    }
 }
 
 void CommonOAuth::debug(const QString& message) const

@@ -79,9 +79,8 @@ void CustomOAuth::leaveAt(std::initializer_list<Exit> exits)
         return !QUrl(exit.page).isRelative() &&
                (exit.match == Exit::Match::Equals ? lastLocation == exit.page : lastLocation.contains(exit.page));
     });
-    if (reached == exits.end()) {
+    if (reached == exits.end())
         return;
-    }
     hideWebViewer();
     UrlOpener::getInstance().open(QUrl(reached->page));
     setLoggedOut(true);
@@ -89,11 +88,10 @@ void CustomOAuth::leaveAt(std::initializer_list<Exit> exits)
 
 void CustomOAuth::handleOrdinaryPage()
 {
-    if (loggedOut() && showWebViewOnCheckLogin) {
+    if (loggedOut() && showWebViewOnCheckLogin)
         showWebViewer();
-    } else {
+    else
         hideWebViewer();
-    }
 }
 
 void CustomOAuth::restartAfterRefusal()
@@ -105,9 +103,8 @@ void CustomOAuth::restartAfterRefusal()
 
 void CustomOAuth::destructor()
 {
-    if (phase() != Phase::LoggingOut) {
+    if (phase() != Phase::LoggingOut)
         releaseViewer();
-    }
     CommonOAuth::destructor();
 }
 
@@ -165,9 +162,8 @@ void CustomOAuth::releaseWebView()
 {
     _unseenPageDeadline.cancel();
     lastLocation.clear();
-    if (const auto view = std::exchange(_webView, nullptr)) {
+    if (const auto view = std::exchange(_webView, nullptr))
         view->disconnect(this);
-    }
 }
 
 void CustomOAuth::releaseViewer()
@@ -175,9 +171,8 @@ void CustomOAuth::releaseViewer()
     _waitForCall = false;
     _pleaseWaitAdded = false;
     _pleaseWait.cancel();
-    if (const auto popUp = std::exchange(_oauthPopUP, nullptr)) {
+    if (const auto popUp = std::exchange(_oauthPopUP, nullptr))
         popUp->close();
-    }
     releaseWebView();
 }
 

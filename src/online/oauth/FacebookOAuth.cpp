@@ -67,9 +67,8 @@ void FacebookOAuth::onWebViewComplete()
 {
     // The login page names the page that follows it in its own address, so it is spared the other tests.
     if (!lastLocation.contains(LOGIN_URL)) {
-        if (lastLocation.contains(u"reject_application")) {
+        if (lastLocation.contains(u"reject_application"))
             return;
-        }
         if (lastLocation.contains(AUTHORIZE_URL)) {
             setAccessToken(std::nullopt);
             authorizationCode.reset();

@@ -56,11 +56,10 @@ void StravaOAuth::onWebViewComplete()
 {
     // Backing out of one of Strava's own sign-in partners leads back to its login page and refuses nothing.
     if (lastLocation.contains(u"access_denied") && !lastLocation.contains(u"facebook") &&
-        !lastLocation.contains(u"google")) {
+        !lastLocation.contains(u"google"))
         restartAfterRefusal();
-    } else {
+    else
         handleOrdinaryPage();
-    }
 }
 
 }  // namespace kelvo

@@ -36,9 +36,8 @@ TrainingPeaksOAuth::TrainingPeaksOAuth()
 std::optional<RequestHeader> TrainingPeaksOAuth::requestHeader() const
 {
     const std::optional<QString> token = accessToken();
-    if (!token) {
+    if (!token)
         return std::nullopt;
-    }
     return RequestHeader{"Authorization", "Bearer " + token->toUtf8()};
 }
 
@@ -50,11 +49,10 @@ void TrainingPeaksOAuth::onWebViewLocationChange()
 
 void TrainingPeaksOAuth::onWebViewComplete()
 {
-    if (lastLocation.contains(u"access_denied")) {
+    if (lastLocation.contains(u"access_denied"))
         restartAfterRefusal();
-    } else {
+    else
         handleOrdinaryPage();
-    }
 }
 
 }  // namespace kelvo
