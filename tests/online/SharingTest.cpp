@@ -228,6 +228,17 @@ TEST_F(Sharing, ARefusedTokenIsNotRefreshedAndStaysOutOfTheTrace)
     }
 }
 
+TEST_F(Sharing, ATokenThatIsReplacedDuringTheUploadStaysOutOfTheTraceToo)
+{
+    services.facebook.revokeAccessTokens();
+    prepare({FACEBOOK}, ride());
+    queue.doSharing();
+    FacebookOAuth::getInstance().setAccessToken(u"newer"_s);
+    ASSERT_TRUE(runUntil([this] { return ends.count() > 0; }));
+
+    EXPECT_THAT(console.join(u'\n').toStdString(), HasSubstr("Malformed access token ***"));
+}
+
 TEST_F(Sharing, AStravaDuplicateCountsOnlyWhenItIsTakenWithAnId)
 {
     prepare({STRAVA, STRAVA}, ride());

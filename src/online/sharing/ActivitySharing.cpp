@@ -178,6 +178,7 @@ QString ActivitySharing::getJSONString(const QJsonObject& object)
 
 void ActivitySharing::send(HttpRequest request, AnswerHandler handler)
 {
+    _sentToken = oauthInstance->accessToken();
     request.onUploadProgress = [this](qint64 sent, qint64 total) {
         emit sharingProgressEvent({activity, {.bytesSent = sent, .bytesTotal = total}, oauthInstance});
     };
@@ -213,8 +214,7 @@ void ActivitySharing::fail(const HttpResponse& response)
     if (!response.ok())
         Debug::error(u"fileError: %1, %2"_s.arg(QString::number(response.status), response.error));
     if (!response.body.isEmpty()) {
-        Debug::error(u"+++ fileError message: "_s +
-                     withoutToken(QString::fromUtf8(response.body), oauthInstance->accessToken()));
+        Debug::error(u"+++ fileError message: "_s + withoutToken(QString::fromUtf8(response.body), _sentToken));
     }
     emit sharingErrorEvent({activity, {response}});
 }

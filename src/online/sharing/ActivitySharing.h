@@ -52,6 +52,8 @@ public:
     QString customShareMessage;
     /// The HTTP status that marked the upload as failed, or 0.
     int errorStatus = 0;
+    /// The builder of the first request, chosen by the account.
+    std::function<std::optional<HttpRequest>()> createURLRequestFunc;
 
 signals:
     /// The last request has been answered with a success status. The answer may still tell of a failure.
@@ -74,7 +76,8 @@ private:
     void fail(const HttpResponse& response = {});
 
     std::shared_ptr<Unit> _unit;
-    std::function<std::optional<HttpRequest>()> createURLRequestFunc;
+    /// The account may hold another token, or none, by the time the answer comes.
+    std::optional<QString> _sentToken;
     HttpCall _call;
 };
 
