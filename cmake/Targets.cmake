@@ -3,6 +3,13 @@
 function(kelvo_glob result)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
     set(${result} ${files} PARENT_SCOPE)
+
+    # AUTOMOC looks for new headers only after a CMake file has changed, which a glob never does. This file does.
+    string(MAKE_C_IDENTIFIER "${ARGN}" name)
+    set(headers ${files})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    file(CONFIGURE OUTPUT ${name}.cmake CONTENT "# ${headers}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${name}.cmake)
 endfunction()
 
 set(KELVO_COMMON_HEADERS

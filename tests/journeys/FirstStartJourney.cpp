@@ -36,7 +36,7 @@ TEST_P(FirstStartOn, LeadsThroughLanguageAndLoginsToTheListAndNeverComesBack)
     launchAsItIs();
     EXPECT_EQ(screenID(), ViewHandler::VIEW_INITIAL_START);
     EXPECT_FALSE(shows(u"menuIcon"_s));
-    drag({1, 400}, {400, 400});
+    drag({1, 120}, {420, 120});
     advance(1s);
     EXPECT_FALSE(shows(u"navi"_s));
     shot(u"language"_s);
