@@ -47,10 +47,12 @@ FITFileEncoder::FITFileEncoder(const QString& file) : FITFileEncoder()
 void FITFileEncoder::open(const QString& file)
 {
     _file.reset();
+    _openError.reset();
     _stream.clear();
     _lastMesgDefinition.fill(std::nullopt);
 
     const auto fail = [this](const QString& reason) {
+        _openError = reason;
         raiseError(FitErrorLoggingTyp::ERROR_ENCODING_DESC + reason, FitErrorLoggingTyp::ERROR_ENCODING_CODE);
     };
     if (QFile existing(file); existing.exists() && !existing.remove()) {

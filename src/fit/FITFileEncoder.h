@@ -31,6 +31,8 @@ public:
 
     /// Deletes a file that is already there.
     void open(const QString& file);
+    /// Why the last `open` failed, if it did.
+    const std::optional<QString>& openError() const { return _openError; }
 
     void write(const Mesg& mesg);
     void write(const MesgDefinition& definition);
@@ -46,6 +48,7 @@ private:
     void requireOpen() const;
 
     std::unique_ptr<AtomicFile> _file;
+    std::optional<QString> _openError;
     /// The records so far. They wait here because the header, which comes first, holds their size.
     Bytes _stream;
     std::array<std::optional<MesgDefinition>, Fit::MAX_LOCAL_MESGS> _lastMesgDefinition;

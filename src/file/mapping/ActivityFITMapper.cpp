@@ -162,6 +162,9 @@ FileResult ActivityFITMapper::generateFIT(fit::FITFileEncoder& encoder)
             result.error = error.message();
         raiseError(FitErrorLoggingTyp::ERROR_CLOSING_FITFILE_DESC, FitErrorLoggingTyp::ERROR_CLOSING_FITFILE_CODE);
     }
+    // The failed writes only know that the file isn't open.
+    if (encoder.openError())
+        result.error = encoder.openError();
     return result;
 }
 
