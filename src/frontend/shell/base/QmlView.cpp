@@ -11,6 +11,11 @@ std::unique_ptr<QQuickItem> createQmlView(QQmlEngine& engine, const QUrl& source
 {
     properties.insert(u"parent"_s, QVariant::fromValue(&parent));
     QQmlComponent component(&engine, source);
+    // Asked for an object all the same, a faulty component crashes.
+    if (component.isError()) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
     std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
     if (!view)
         qWarning().noquote() << component.errorString();
