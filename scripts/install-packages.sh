@@ -11,6 +11,7 @@ app=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
     qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
     qml6-module-qtquick-window qml6-module-qtwebengine
+    qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-dialogs qt6-gtk-platformtheme
 )
 test=(
     dbus-x11 gnome-keyring gpsbabel gzip libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev

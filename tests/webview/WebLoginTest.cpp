@@ -5,11 +5,9 @@
 #include "online/oauth/StravaOAuth.h"
 #include "support/services/TestServices.h"
 #include "support/ui/QuickFixture.h"
+#include "webview/Browser.h"
 
 #include <QFileInfo>
-#include <QTest>
-
-#include <unistd.h>
 
 namespace kelvo {
 namespace {
@@ -19,29 +17,14 @@ using testing::ElementsAre;
 using testing::Not;
 
 /// A window with one account's login row, and a browser profile that lives as long as it.
-class LoginWindow : public QuickStage
+class LoginWindow : public QuickStage, public Browser
 {
 public:
-    LoginWindow(TestRun& run, const QString& account) : QuickStage(run), _clock(run.clock)
+    LoginWindow(TestRun& run, const QString& account) : QuickStage(run), Browser(run, *this)
     {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking");
-        // The engine's sandbox refuses to run as root.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
         show(u"SozialNetworkButton { currentOAuth: SharingAccounts.%1 }"_s.arg(account));
         RunScope::provide<LoginViewer, WebLoginViewer>(engine(), *window());
         advance(0s);
-    }
-
-    /// The engine's processes work in real time, while the run's clock stands still.
-    [[nodiscard]] bool waitFor(const std::function<bool()>& condition)
-    {
-        const auto isMet = [&] {
-            _clock.advance(0ms);
-            return condition();
-        };
-        return QTest::qWaitFor(isMet, 60'000);
     }
 
     void openLoginPage()
@@ -55,27 +38,14 @@ public:
         advance(1ms);
         EXPECT_THAT(visibleTexts(), Not(Contains(u"Please wait…"_s)));
         EXPECT_EQ(boundsOf(page()), QRectF(0, 75, 480, 725));
-        ASSERT_TRUE(
-            waitFor([this] { return title().startsWith(u"Log in to") && !page()->property("loading").toBool(); }));
+        awaitLoginPage();
     }
 
-    /// Gives the page's "allow" button the focus and presses the real Enter key on it.
     void logIn(const CommonOAuth& account)
     {
         ASSERT_NO_FATAL_FAILURE(openLoginPage());
-        engine().globalObject().setProperty(u"page"_s, engine().newQObject(page()));
-        engine().evaluate(uR"(page.runJavaScript("allow.focus(); document.title = 'focused'"))"_s);
-        ASSERT_TRUE(waitFor([this] { return title() == u"focused"; }));
-        screenshot(u"web-login"_s);
-        pressKey(Qt::Key_Return);
-        ASSERT_TRUE(waitFor([&] { return !account.loggedOut(); }));
+        allow(account);
     }
-
-private:
-    QQuickItem* page() const { return find(u"stageWebView"_s); }
-    QString title() const { return page()->property("title").toString(); }
-
-    VirtualScheduler& _clock;
 };
 
 class WebLogin : public RunFixture

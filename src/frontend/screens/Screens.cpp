@@ -2,6 +2,9 @@
 
 #include "frontend/screens/initialAppStart/InitialAppSetting.h"
 #include "frontend/screens/initialAppStart/InitialSozialSetting.h"
+#include "frontend/screens/trainingData/TrainingData.h"
+#include "frontend/screens/trainingData/TrainingDataDownload.h"
+#include "frontend/screens/trainingData/TrainingDataShare.h"
 #include "frontend/shell/error/ErrorScreen.h"
 #include "frontend/shell/navigation/ViewHandler.h"
 #include "platform/Text.h"
@@ -28,6 +31,9 @@ ScreenTable appScreens()
     return {
         {ViewHandler::VIEW_INITIAL_START, screenIn<InitialAppSetting>(u"initialAppStart"_s)},
         {ViewHandler::VIEW_INITIAL_SOZIAL_NETWORK_SETTING, screenIn<InitialSozialSetting>(u"initialAppStart"_s)},
+        {ViewHandler::VIEW_TRAINING_DATA, screenIn<TrainingData>(u"trainingData"_s)},
+        {ViewHandler::VIEW_TRAINING_DATA_DOWNLOAD, screenIn<TrainingDataDownload>(u"trainingData"_s)},
+        {ViewHandler::VIEW_TRAINING_DATA_SHARE, screenIn<TrainingDataShare>(u"trainingData"_s)},
         {ViewHandler::VIEW_ERROR, ErrorScreen::definition()},
     };
 }

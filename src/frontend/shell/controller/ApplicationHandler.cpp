@@ -253,6 +253,14 @@ void ApplicationHandler::showError(const QString& text)
     showError(LanguageManager::getString(u"SHARING_ERROR"_s), text, {});
 }
 
+void ApplicationHandler::showErrorWhenUndisturbed(const QString& text)
+{
+    if (isUserBusy())
+        _waitingErrors.after(NAVIGATOR_RETRY, [this, text] { showErrorWhenUndisturbed(text); });
+    else
+        showError(text);
+}
+
 void ApplicationHandler::showError(const QString& title, const QString& description1, const QString& description2)
 {
     whenNavigatorIsIdle(

@@ -62,6 +62,8 @@ public:
 
     /// Shows a sharing error. The device stays connected.
     void showError(const QString& text);
+    /// The same for uploads that went on in the background: it waits for the end of whatever the user is doing now.
+    void showErrorWhenUndisturbed(const QString& text);
     /// Shows any other failure that is no reason to reset the device.
     void showError(const QString& title, const QString& description1, const QString& description2);
 

@@ -1,0 +1,194 @@
+#include "frontend/screens/trainingData/TrainingDataDownload.h"
+
+#include "core/cache/ConfigCache.h"
+#include "core/debug/Debug.h"
+#include "core/helper/Capabilities_helper.h"
+#include "core/language/LanguageManager.h"
+#include "core/logging/ErrorLogging.h"
+#include "file/FileExtension.h"
+#include "file/FileHandler.h"
+#include "frontend/screens/trainingData/LogMarks.h"
+#include "frontend/screens/trainingData/TrainingDataItemRenderer.h"
+#include "frontend/shell/controller/ApplicationHandler.h"
+#include "model/DataUtils.h"
+#include "model/dataProvider/SettingOptions.h"
+#include "model/device/Unit.h"
+#include "model/formatter/DateFormatterMx.h"
+
+#include <QDir>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace kelvo {
+
+namespace {
+
+constexpr auto SAVE_INTERVAL = 500ms;
+constexpr auto COMPLETE_DISPLAY = 2000ms;
+
+constexpr QStringView DROPPED_CHARACTERS = u"!\"#$%&'()*,./:;<=>?[\\]^{|}~¡¢£¤¥¦§¨©ª«¬®¯°±²³´µ¶·¹º»¿×Ø÷";
+
+/// File systems take 255 bytes. The rest is for a number, the extension, and the suffix of the unfinished file.
+constexpr qsizetype MAX_NAME_BYTES = 255 - std::ssize("_9999.tcx.XXXXXX") + 1;
+
+struct Format
+{
+    bool selected;
+    const QString& extension;
+    FileResult (*write)(const QString& file, const Activity& log);
+};
+
+QString startText(const QDateTime& start, const QString& clockMode)
+{
+    if (clockMode == ClockUnit::CLOCK_24H)
+        return DateFormatterMx(u"YYYY_MM_DD__JJ_NN"_s).format(start);
+    // The formatter's own twelve-hour clock leaves the hour unpadded.
+    const int hour = start.toLocalTime().time().hour();
+    return DateFormatterMx(u"YYYY_MM_DD__LL_NN_A"_s)
+        .format(start)
+        .replace(u"LL"_s, QString::number((hour + 11) % 12 + 1).rightJustified(2, u'0'))
+        .replace(u'A', hour < 12 ? ClockUnit::AM : ClockUnit::PM);
+}
+
+/// Cuts between two characters.
+QString cutToBytes(const QString& text, qsizetype limit)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= limit)
+        return text;
+    const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
+    while (isContinuation(bytes[limit]))
+        --limit;
+    return QString::fromUtf8(bytes.first(limit));
+}
+
+FileResult writeFile(const Format& format, const QString& basePath, const Activity& log)
+{
+    // An error that reaches the controller resets the device, which would cost the logs that are still to be saved.
+    const QSignalBlocker toldAtTheEnd(ErrorLogging::getInstance());
+    return format.write(FileExtension::calculateFreeFilePath(basePath, u'.' + format.extension), log);
+}
+
+}  // namespace
+
+TrainingDataDownload::TrainingDataDownload()
+    : _tcxSelected(ConfigCache::getInstance().getValue(TCX_DEFAULT_SELECTED, true)),
+      _fitSelected(ConfigCache::getInstance().getValue(FIT_DEFAULT_SELECTED, true))
+{
+    setTitle(LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.VIEW_TITLE"_s));
+}
+
+QString TrainingDataDownload::getValidFileNameString(QString text)
+{
+    return text.removeIf([](QChar character) {
+        return character.category() == QChar::Other_Control || DROPPED_CHARACTERS.contains(character);
+    });
+}
+
+QString TrainingDataDownload::fileNameOf(const Activity& log, const QString& clockMode)
+{
+    const QString name = startText(log.startDate, clockMode) + u"__"_s + (log.name.isEmpty() ? u"KELVO"_s : log.name);
+    return cutToBytes(getValidFileNameString(name), MAX_NAME_BYTES);
+}
+
+void TrainingDataDownload::selectFormats(bool tcx, bool fit)
+{
+    _tcxSelected = tcx;
+    _fitSelected = fit;
+    ConfigCache::getInstance().setValue(TCX_DEFAULT_SELECTED, tcx);
+    ConfigCache::getInstance().setValue(FIT_DEFAULT_SELECTED, fit);
+    emit choiceChanged();
+}
+
+bool TrainingDataDownload::canChooseFolder()
+{
+    return !Capabilities_helper::isMobile();
+}
+
+void TrainingDataDownload::onPathTouch()
+{
+    if (canChooseFolder())
+        emit folderDialogRequested();
+}
+
+void TrainingDataDownload::chooseFolder(const QUrl& chosen)
+{
+    if (!chosen.isLocalFile())
+        return;
+    setFolder(QDir::toNativeSeparators(chosen.toLocalFile()));
+    ConfigCache::getInstance().setValue(DOWNLOAD_DIR, folder());
+}
+
+void TrainingDataDownload::downloadLogs()
+{
+    startRun(int{_tcxSelected} + int{_fitSelected});
+}
+
+void TrainingDataDownload::onLoadFromDeviceComplete()
+{
+    _clockMode = DataUtils::getInstance().clockMode;
+    // If this fails, every file fails too, and says why.
+    QDir().mkpath(folder());
+    saveNext();
+}
+
+void TrainingDataDownload::saveNext()
+{
+    const auto unit = currentUnit();
+    if (!unit)  // its loss has ended the run
+        return;
+    ILogList& lists = *unit->as<ILogList>();
+    if (lists.decodedLogs.isEmpty()) {
+        _failures += damagedLogTexts(lists);
+        onSaveComplete();
+        return;
+    }
+    save(*lists.decodedLogs.takeFirst());
+    after(SAVE_INTERVAL, [this] { saveNext(); });
+}
+
+void TrainingDataDownload::save(const Activity& log)
+{
+    const std::array formats{Format{_tcxSelected, FileExtension::TCX_FILE, &FileHandler::saveTCX},
+                             Format{_fitSelected, FileExtension::FIT_FILE, &FileHandler::saveFIT}};
+    const QString basePath = folder() + u'/' + fileNameOf(log, _clockMode);
+    bool isSaved = false;
+    QStringList reasons;
+    for (const Format& format : formats) {
+        if (!format.selected)
+            continue;
+        if (const FileResult result = writeFile(format, basePath, log)) {
+            isSaved = true;
+        } else {
+            Debug::error(u"save%1 error: %2"_s.arg(format.extension.toUpper(), *result.error));
+            reasons.append(format.extension.toUpper() + u": "_s + *result.error);
+        }
+        countExport();
+    }
+
+    if (!reasons.isEmpty())
+        _failures.append(failureText(log, reasons));
+    if (isSaved) {
+        setMark(Activity::ALREADY_SAVED, log);
+        refreshRow(log);
+    }
+}
+
+void TrainingDataDownload::onSaveComplete()
+{
+    if (!_failures.isEmpty()) {
+        TrainingDataItemRenderer::renderedDic().clear();
+        ApplicationHandler::getInstance().showError(
+            LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.ERROR_TITLE"_s),
+            LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.ERROR_DESCRIPTION"_s), _failures.join(u"\n\n"_s));
+        return;
+    }
+    show(View::Complete);
+    after(COMPLETE_DISPLAY, [this] {
+        TrainingDataItemRenderer::renderedDic().clear();
+        endRun();
+    });
+}
+
+}  // namespace kelvo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "frontend/screens/trainingData/LogTransferScreen.h"
+#include "platform/Text.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace kelvo {
+
+/// Saves the chosen logs as TCX and FIT files in the download folder. A log is marked as saved only when one of its
+/// files is on disk; what failed is told at the end, when all the rest has been saved.
+class TrainingDataDownload : public kelvo::LogTransferScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ViewHandler creates the screens")
+    Q_PROPERTY(bool tcxSelected READ tcxSelected NOTIFY choiceChanged)
+    Q_PROPERTY(bool fitSelected READ fitSelected NOTIFY choiceChanged)
+    Q_PROPERTY(bool canChooseFolder READ canChooseFolder CONSTANT)
+    Q_PROPERTY(QUrl folderUrl READ folderUrl NOTIFY choiceChanged)
+
+public:
+    static inline const QString TCX_DEFAULT_SELECTED = u"tcxDefaultSelected"_s;
+    static inline const QString FIT_DEFAULT_SELECTED = u"fitDefaultSelected"_s;
+
+    TrainingDataDownload();
+
+    /// The text without the characters that some file system or other takes amiss.
+    static QString getValidFileNameString(QString text);
+    /// The name of the log's files without number and extension, by the clock mode of the unit.
+    static QString fileNameOf(const Activity& log, const QString& clockMode);
+
+    bool tcxSelected() const { return _tcxSelected; }
+    bool fitSelected() const { return _fitSelected; }
+    Q_INVOKABLE void selectFormats(bool tcx, bool fit);
+
+    static bool canChooseFolder();
+    QUrl folderUrl() const { return QUrl::fromLocalFile(folder()); }
+    Q_INVOKABLE void onPathTouch();
+    Q_INVOKABLE void chooseFolder(const QUrl& chosen);
+
+    Q_INVOKABLE void downloadLogs();
+
+signals:
+    void folderDialogRequested();
+
+private:
+    bool isChoiceSufficient() const override { return _tcxSelected || _fitSelected; }
+    void onLoadFromDeviceComplete() override;
+
+    void saveNext();
+    void save(const Activity& log);
+    void onSaveComplete();
+
+    bool _tcxSelected;
+    bool _fitSelected;
+    QString _clockMode;
+    QStringList _failures;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,293 @@
+// From the log list to files on disk.
+
+#include "core/cache/ConfigCache.h"
+#include "frontend/screens/trainingData/TrainingDataDownload.h"
+#include "frontend/shell/controller/ApplicationHandler.h"
+#include "journeys/support/RideListJourney.h"
+#include "model/device/settings/SettingsR9GPS.h"
+#include "platform/StoragePermission.h"
+#include "support/Files.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <tuple>
+
+namespace kelvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Download : public RideListJourney
+{
+protected:
+    static QString folder() { return DeviceConnectionScreen::downloadFolder(); }
+    static QStringList files() { return namesIn(folder()); }
+
+    void startDownload()
+    {
+        openDownload();
+        tap(u"downloadButton"_s);
+    }
+
+    std::shared_ptr<sim::GpsComputer> computer = sim::makeGpsComputer(rides(3));
+};
+
+class DownloadFrom : public Download, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DownloadFrom, LeadsFromPlugInToFilesAndMarksThatSurviveARestart)
+{
+    const bool isWireless = GetParam();
+    std::shared_ptr<sim::SimulatedDevice> device = computer;
+    if (isWireless)
+        device = sim::makeDockedComputer(rides(3));
+    launch();
+    EXPECT_TRUE(shows(u"deviceNotConnected"_s));
+    usb().plug(device);
+    awaitItem(u"loadingData"_s);
+    EXPECT_FALSE(shows(u"downloadBtn"_s));
+    awaitUnitLoaded();
+    EXPECT_EQ(rowStates(), u"x x x");
+
+    flipTick(1);
+    typeName(isWireless ? 2 : 0, u"Hill: 1/2"_s);
+    startDownload();
+    EXPECT_TRUE(shows(u"saveProgress"_s));
+    EXPECT_TRUE(isMenuLocked());
+    EXPECT_FALSE(shows(u"backButton"_s));
+    awaitItem(u"saveComplete"_s);
+    EXPECT_THAT(files(), ElementsAre(u"2024_05_16__15_07__KELVO.fit", u"2024_05_16__15_07__KELVO.tcx",
+                                     u"2024_05_18__15_07__Hill 12.fit", u"2024_05_18__15_07__Hill 12.tcx"));
+    EXPECT_EQ(readFile(folder() + u"/2024_05_16__15_07__KELVO.fit"_s).mid(8, 4), ".FIT");
+    EXPECT_GE(readFile(folder() + u"/2024_05_16__15_07__KELVO.tcx"_s).count("<Trackpoint>"), 40);
+    awaitList();
+    EXPECT_EQ(rowStates(), u"-D x -D");
+    EXPECT_FALSE(isMenuLocked());
+
+    relaunch();
+    plugAndLoad(device);
+    EXPECT_EQ(rowStates(), u"-D x -D");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DownloadFrom, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Wireless" : "Gps"; });
+
+TEST_F(Download, LogsOutOfSightCountByTheirMarksAndShownOnesByTheirTicks)
+{
+    const auto selection = [this](int count) { return showsText(u"Selected trainings: %1"_s.arg(count)); };
+    launch();
+    plugAndLoad(sim::makeGpsComputer(rides(20)));
+    flipTick(0);
+    wheel(find(u"logList"_s), 200);
+    wheel(find(u"logList"_s), -200);
+    startDownload();
+    awaitList();
+    EXPECT_EQ(files().size(), 2 * 19);
+
+    // The ticks at the end of the list went with the run.
+    openDownload();
+    EXPECT_TRUE(selection(1));
+    goBack();
+    flipTick(0);
+    tap(u"downloadBtn"_s);
+    EXPECT_EQ(screenID(), ViewHandler::VIEW_TRAINING_DATA);
+
+    const QQuickItem* list = find(u"logList"_s);
+    const int inSight = static_cast<int>(std::ceil(list->height() / row(0)->height()));
+    openSharing();
+    EXPECT_TRUE(selection(20 - inSight));
+}
+
+TEST_F(Download, RowsFollowTheDisplaySetAndKeepNamesAndTicksUntilTheUnitGoes)
+{
+    launch();
+    computer = sim::makeGpsComputer(rides(9));
+    plugAndLoad(computer);
+    EXPECT_THAT(visibleTexts(row(0)), testing::IsSupersetOf({u"18.05.2024 - 15:07", u"km", u"00:04:00"}));
+    SettingsR9GPS imperial;
+    imperial.speedUnit = u"mph"_s;
+    imperial.distanceUnit = u"mile"_s;
+    imperial.clockMode = u"12"_s;
+    imperial.dateFormat = u"us"_s;
+    typeName(1, u"Lake"_s);
+    ApplicationHandler::rebuildDisplaySet(imperial);
+    EXPECT_THAT(visibleTexts(row(0)), testing::IsSupersetOf({u"05/18/2024 - 3:07 PM", u"mi"}));
+
+    wheel(find(u"logList"_s), 200);
+    wheel(find(u"logList"_s), -200);
+    EXPECT_EQ(find(u"nameInput"_s, row(1))->property("text"), u"Lake"_s);
+    flipTick(0);
+    openDownload();
+    goBack();
+    EXPECT_TRUE(rowStates().startsWith(u"- x x"));
+
+    ApplicationHandler::getInstance().showError(u"Any screen that doesn't follow the unit"_s);
+    awaitError();
+    usb().unplug(computer);
+    advance(1s);
+    plugAndLoad(computer);
+    goBack();
+    EXPECT_TRUE(rowStates().startsWith(u"x x x"));
+}
+
+TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)
+{
+    const QString chosen = homePath(u"rides #1"_s);
+    writeFile(chosen + u"/2024_05_18__15_07__KELVO.fit"_s, "earlier");
+    launch();
+    plugAndLoad(sim::makeGpsComputer(rides(1)));
+    openDownload();
+    tap(u"folderSelection"_s);
+    auto* dialog = find(screenID())->findChild<QObject*>(u"folderDialog"_s);
+    ASSERT_TRUE(dialog->property("visible").toBool());
+    advance(1s);
+    screenshot(u"folder-dialog"_s);
+    dialog->setProperty("selectedFolder", QUrl::fromLocalFile(chosen));
+    QMetaObject::invokeMethod(dialog, "accept");
+    advance(1s);
+    tap(u"checkTCX"_s);
+    tap(u"checkFIT"_s);
+    goBack();
+
+    openDownload();
+    EXPECT_TRUE(showsText(chosen));
+    EXPECT_FALSE(find(u"downloadButton"_s)->isEnabled());
+    tap(u"checkFIT"_s);
+    tap(u"downloadButton"_s);
+    awaitList();
+    EXPECT_THAT(namesIn(chosen), ElementsAre(u"2024_05_18__15_07__KELVO.fit", u"2024_05_18__15_07__KELVO_1.fit"));
+    EXPECT_EQ(readFile(chosen + u"/2024_05_18__15_07__KELVO.fit"_s), "earlier");
+}
+
+TEST_F(Download, UnpluggingEndsTheRunAndKeepsWhatWasSaved)
+{
+    launch();
+    plugAndLoad(computer);
+    openDownload();
+    openMenu();
+    usb().unplug(computer);
+    awaitList();
+
+    plugAndLoad(computer);
+    usb().failFrame(2, sim::Fault::UnplugInReply);
+    startDownload();
+    awaitList();
+    advance(2min);
+    EXPECT_TRUE(shows(u"deviceNotConnected"_s)) << "no time-out follows";
+    EXPECT_FALSE(isMenuLocked());
+    EXPECT_THAT(files(), IsEmpty());
+
+    plugAndLoad(computer);
+    startDownload();
+    await("the first files", [] { return !files().isEmpty(); });
+    usb().unplug(computer);
+    advance(10s);
+    EXPECT_EQ(files().size(), 2);
+    plugAndLoad(computer);
+    EXPECT_EQ(rowStates(), u"-D x x");
+}
+
+TEST_F(Download, ADamagedLogIsNamedAfterTheOthersAreSaved)
+{
+    computer->damageRecords(1);
+    launch();
+    plugAndLoad(computer);
+    startDownload();
+    awaitError();
+    shot(u"error"_s);
+    EXPECT_EQ(errorText("errorDescription2"), u"17.05.2024 - 15:07\nThe recording on the device is damaged.");
+    EXPECT_EQ(files().size(), 4);
+    EXPECT_FALSE(isMenuLocked());
+    goBack();
+    EXPECT_EQ(rowStates(), u"-D x -D");
+}
+
+TEST_F(Download, AnUnwritableFolderMarksNothingAndSaysWhyForEachLog)
+{
+    launch();
+    plugAndLoad(computer);
+    QDir().mkpath(folder());
+    const ReadOnlyFolder readOnly(folder());
+    startDownload();
+    awaitError();
+    shot(u"error"_s);
+    EXPECT_EQ(errorText("errorDescription2").count(u" - 15:07\nTCX: Permission denied\nFIT: Permission denied"), 3);
+    goBack();
+    EXPECT_EQ(rowStates(), u"x x x") << "the device stays connected";
+}
+
+TEST_F(Download, OneWrittenFileMarksTheLogAndTheOtherIsReported)
+{
+    launch();
+    plugAndLoad(sim::makeGpsComputer(rides(1)));
+    {
+        const FullDisk roomForFitOnly(8000);
+        startDownload();
+        awaitError();
+    }
+    EXPECT_THAT(errorText("errorDescription2").toStdString(), HasSubstr("TCX: "));
+    EXPECT_THAT(files(), ElementsAre(u"2024_05_18__15_07__KELVO.fit"));
+    goBack();
+    EXPECT_EQ(rowStates(), u"-D");
+}
+
+TEST_F(Download, APhoneAsksForTheStorageFirst)
+{
+    struct PhoneStorage : StoragePermission
+    {
+        bool isGranted() const override { return granted; }
+        void request(const QString& folder) override { requests.append(folder); }
+
+        bool granted = false;
+        QStringList requests;
+    };
+    RunScope::provide<StoragePermission, PhoneStorage>();
+    auto& storage = static_cast<PhoneStorage&>(StoragePermission::getInstance());
+    onPhone = true;
+    launch();
+    plugAndLoad(computer);
+
+    for (const bool granted : {false, true}) {
+        openDownload();
+        storage.granted = granted;
+        EXPECT_FALSE(find(u"downloadButton"_s)->isEnabled());
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        tap(u"checkTCX"_s);
+        EXPECT_EQ(find(u"downloadButton"_s)->isEnabled(), granted);
+        EXPECT_EQ(QDir(folder()).exists(), granted);
+        goBack();
+    }
+    EXPECT_THAT(storage.requests, ElementsAre(folder(), folder()));
+}
+
+TEST_F(Download, FileNamesFollowTheClockAndHoldOnlyWhatFileSystemsTake)
+{
+    const std::vector<std::tuple<QTime, QString, QString, QString>> cases{
+        {{15, 7}, u"24"_s, {}, u"15_07__KELVO"_s},
+        {{15, 7}, u"12"_s, u"ALL"_s, u"03_07_PM__ALL"_s},
+        {{0, 5}, u"12"_s, u"../:"_s, u"12_05_AM__"_s},
+        {{12, 0}, {}, u"Søren+Ø @é-`\t\n\u007F\u0085"_s, u"12_00_PM__Søren+ @é-`"_s},
+        {{9, 0}, u"24"_s, u"x"_s + u"🚲"_s.repeated(99), u"09_00__x"_s + u"🚲"_s.repeated(54)},
+    };
+    for (const auto& [time, clockMode, name, expected] : cases) {
+        Activity log;
+        log.startDate = QDateTime(QDate(2016, 12, 21), time);
+        log.name = name;
+        EXPECT_EQ(TrainingDataDownload::fileNameOf(log, clockMode), u"2016_12_21__"_s + expected);
+    }
+
+    QString printable;
+    for (char16_t code = 0; code <= 0xFF; ++code) {
+        if (QChar::category(code) != QChar::Other_Control)
+            printable += QChar(code);
+    }
+    EXPECT_EQ(printable.size() - TrainingDataDownload::getValidFileNameString(printable).size(), 56);
+}
+
+}  // namespace
+}  // namespace kelvo
