@@ -1,3 +1,4 @@
+#include "cases/ExportCheck.h"
 #include "cases/ModelValues.h"
 #include "model/device/activity/Activity.h"
 #include "model/device/activity/ActivityFactory.h"
@@ -80,6 +81,8 @@ private:
         for (int i = 0; i < headers.size(); ++i)
             expectDownloaded(headers[i], expectedLogs[i].toObject());
 
+        expectExports();
+
         EXPECT_THAT(errors, testing::IsEmpty());
         EXPECT_THAT(device->refusedFrames, testing::IsEmpty());
     }
@@ -118,6 +121,14 @@ private:
             expectRecords(log->entries, expected, u"entries"_s);
             expectRecords(log->markerList, expected, u"markerList"_s);
         }
+    }
+
+    void expectExports()
+    {
+        const QDir output(qEnvironmentVariable("KELVO_CASES_OUT", homePath(u"exports"_s)) + u'/' + _folder.dirName());
+        ASSERT_TRUE(output.mkpath(u"."_s));
+        for (const auto& log : logs().decodedLogs)
+            expectExportsReadBack(*log, output.filePath(u"log%1"_s.arg(logs().loadedLogs.indexOf(log) + 1)));
     }
 
     QDir _folder;
