@@ -5,12 +5,14 @@
 #include "frontend/shell/controller/ApplicationHandler.h"
 #include "journeys/support/RideListJourney.h"
 #include "model/device/settings/SettingsR9GPS.h"
+#include "platform/PlatformFacts.h"
 #include "platform/StoragePermission.h"
 #include "support/Files.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
+#include <cmath>
 #include <tuple>
 
 namespace kelvo {
@@ -121,7 +123,10 @@ TEST_F(Download, RowsFollowTheDisplaySetAndKeepNamesAndTicksUntilTheUnitGoes)
     wheel(find(u"logList"_s), 200);
     wheel(find(u"logList"_s), -200);
     EXPECT_EQ(find(u"nameInput"_s, row(1))->property("text"), u"Lake"_s);
-    flipTick(0);
+    tap(u"nameInput"_s, row(2));
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Space);
     openDownload();
     goBack();
     EXPECT_TRUE(rowStates().startsWith(u"- x x"));
@@ -139,6 +144,7 @@ TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)
 {
     const QString chosen = homePath(u"rides #1"_s);
     writeFile(chosen + u"/2024_05_18__15_07__KELVO.fit"_s, "earlier");
+    QDir().mkpath(platformFacts().documentsFolder);
     launch();
     plugAndLoad(sim::makeGpsComputer(rides(1)));
     openDownload();
@@ -146,7 +152,7 @@ TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)
     auto* dialog = find(screenID())->findChild<QObject*>(u"folderDialog"_s);
     ASSERT_TRUE(dialog->property("visible").toBool());
     advance(1s);
-    screenshot(u"folder-dialog"_s);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), platformFacts().documentsFolder);
     dialog->setProperty("selectedFolder", QUrl::fromLocalFile(chosen));
     QMetaObject::invokeMethod(dialog, "accept");
     advance(1s);

@@ -11,6 +11,8 @@ KitPopUp {
     required property ShareCommentPopUp rules
     readonly property real outerGap: 10 * LayoutSizes.scaleFactor
     readonly property real gap: 2 * outerGap
+    readonly property controlStyle postLook: Theme.style(Kit.Label, Theme.TEXT_STYLE_REGULAR_ITALIC_BLUE)
+    readonly property characterFormat postFormat: postLook.formatFor(Kit.Up)
 
     parent: T.Overlay.overlay
     x: outerGap
@@ -77,18 +79,10 @@ KitPopUp {
                     width: parent.width
                     height: 0.4 * content.height
                     text: popUp.rules.text
-                    editor.font: textLook.font
-                    editor.color: textLook.color
+                    editor.font: popUp.postFormat.font
+                    editor.color: popUp.postFormat.color
                     editor.Accessible.name: popUp.rules.headline
                     onTextChanged: popUp.rules.text = text
-
-                    // Label styles don't apply to a text area, which borrows this one's.
-                    KitLabel {
-                        id: textLook
-
-                        visible: false
-                        styleName: Theme.TEXT_STYLE_REGULAR_ITALIC_BLUE
-                    }
                 }
 
                 Item {

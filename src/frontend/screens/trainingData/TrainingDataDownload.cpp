@@ -16,6 +16,7 @@
 #include "model/formatter/DateFormatterMx.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <array>
@@ -108,8 +109,11 @@ bool TrainingDataDownload::canChooseFolder()
 
 void TrainingDataDownload::onPathTouch()
 {
-    if (canChooseFolder())
-        emit folderDialogRequested();
+    if (!canChooseFolder())
+        return;
+    // The default folder is made only by the first download, and a dialog ignores a folder that isn't there.
+    const QFileInfo current(folder());
+    emit folderDialogRequested(QUrl::fromLocalFile(current.isDir() ? current.filePath() : current.path()));
 }
 
 void TrainingDataDownload::chooseFolder(const QUrl& chosen)

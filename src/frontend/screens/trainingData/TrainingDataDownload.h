@@ -20,7 +20,6 @@ class TrainingDataDownload : public kelvo::LogTransferScreen
     Q_PROPERTY(bool tcxSelected READ tcxSelected NOTIFY choiceChanged)
     Q_PROPERTY(bool fitSelected READ fitSelected NOTIFY choiceChanged)
     Q_PROPERTY(bool canChooseFolder READ canChooseFolder CONSTANT)
-    Q_PROPERTY(QUrl folderUrl READ folderUrl NOTIFY choiceChanged)
 
 public:
     static inline const QString TCX_DEFAULT_SELECTED = u"tcxDefaultSelected"_s;
@@ -38,14 +37,13 @@ public:
     Q_INVOKABLE void selectFormats(bool tcx, bool fit);
 
     static bool canChooseFolder();
-    QUrl folderUrl() const { return QUrl::fromLocalFile(folder()); }
     Q_INVOKABLE void onPathTouch();
     Q_INVOKABLE void chooseFolder(const QUrl& chosen);
 
     Q_INVOKABLE void downloadLogs();
 
 signals:
-    void folderDialogRequested();
+    void folderDialogRequested(const QUrl& start);
 
 private:
     bool isChoiceSufficient() const override { return _tcxSelected || _fitSelected; }

@@ -78,8 +78,8 @@ DeviceScreenPage {
     Connections {
         target: root.screen
 
-        function onFolderDialogRequested() {
-            folderDialog.currentFolder = root.screen.folderUrl;
+        function onFolderDialogRequested(start: url) {
+            folderDialog.currentFolder = start;
             folderDialog.open();
         }
     }

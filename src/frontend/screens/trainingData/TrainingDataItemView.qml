@@ -116,6 +116,7 @@ Rectangle {
 
     Item {
         anchors.top: strip.bottom
+        anchors.topMargin: LayoutSizes.padding / 2
         anchors.bottom: nameInput.top
         x: LayoutSizes.doublePadding
         width: nameInput.width
@@ -137,6 +138,9 @@ Rectangle {
     CustomStageTextTextEditor {
         id: nameInput
 
+        readonly property controlStyle nameLook: Theme.style(Kit.Label, Theme.TEXT_STYLE_REGULAR_ITALIC_BLACK)
+        readonly property characterFormat nameFormat: nameLook.formatFor(Kit.Up)
+
         objectName: "nameInput"
         x: LayoutSizes.doublePadding
         y: parent.height - height - LayoutSizes.padding / 2
@@ -144,11 +148,24 @@ Rectangle {
         height: (Theme.isDesktop ? 28 : 44) * LayoutSizes.scaleFactor
         topPadding: 0
         bottomPadding: 0
+        leftPadding: 0
         horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        font: nameFormat.font
+        color: nameFormat.color
+        hoverEnabled: true
         placeholderText: LanguageManager.getString("NAME_INPUT_PROMPT")
         text: row.name
         onFocusOut: row.name = text
 
         Accessible.name: placeholderText
+
+        // A frame in every row would drown the figures.
+        background: Item {
+            RowLine {
+                visible: nameInput.activeFocus || nameInput.hovered
+                color: nameInput.activeFocus ? Colors.BLUE : Colors.DARK_GREY
+            }
+        }
     }
 }
