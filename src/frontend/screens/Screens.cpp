@@ -1,10 +1,16 @@
 #include "frontend/screens/Screens.h"
 
+#include "frontend/screens/appSettings/AppSettings.h"
+#include "frontend/screens/appSettings/Copyright.h"
+#include "frontend/screens/appSettings/SoftwareupdateCheck.h"
+#include "frontend/screens/deviceAGPS/DeviceAGPS.h"
+#include "frontend/screens/deviceFirmware/DeviceFirmware.h"
 #include "frontend/screens/initialAppStart/InitialAppSetting.h"
 #include "frontend/screens/initialAppStart/InitialSozialSetting.h"
 #include "frontend/screens/trainingData/TrainingData.h"
 #include "frontend/screens/trainingData/TrainingDataDownload.h"
 #include "frontend/screens/trainingData/TrainingDataShare.h"
+#include "frontend/screens/videos/Videos.h"
 #include "frontend/shell/error/ErrorScreen.h"
 #include "frontend/shell/navigation/ViewHandler.h"
 #include "platform/Text.h"
@@ -35,6 +41,12 @@ ScreenTable appScreens()
         {ViewHandler::VIEW_TRAINING_DATA_DOWNLOAD, screenIn<TrainingDataDownload>(u"trainingData"_s)},
         {ViewHandler::VIEW_TRAINING_DATA_SHARE, screenIn<TrainingDataShare>(u"trainingData"_s)},
         {ViewHandler::VIEW_ERROR, ErrorScreen::definition()},
+        {ViewHandler::VIEW_DEVICE_AGPS, screenIn<DeviceAGPS>(u"deviceAGPS"_s)},
+        {ViewHandler::VIEW_DEVICE_FIRMWARE_UPDATE, screenIn<DeviceFirmware>(u"deviceFirmware"_s)},
+        {ViewHandler::VIEW_APP_SETTINGS, screenIn<AppSettings>(u"appSettings"_s)},
+        {ViewHandler::VIEW_COPYRIGHT, screenIn<Copyright>(u"appSettings"_s)},
+        {ViewHandler::VIEW_SOFTWAREUPDATE_CHECK, screenIn<SoftwareupdateCheck>(u"appSettings"_s)},
+        {ViewHandler::VIEW_VIDEOS, screenIn<Videos>(u"videos"_s)},
     };
 }
 

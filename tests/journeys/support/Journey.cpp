@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include "core/NetworkCommunicationHandler.h"
 #include "core/cache/ConfigCache.h"
 #include "core/helper/Capabilities_helper.h"
 #include "core/language/LanguageManager.h"
@@ -86,6 +87,16 @@ void AppRun::awaitUnitLoaded()
 {
     await("the unit's data", [] { return ApplicationHandler::getInstance().loadUnitDataComplete; });
     advance(MOMENT);
+}
+
+void AppRun::setOnline(bool online)
+{
+    if (online)
+        services.recover(sim::Endpoint::WebRoot);
+    else
+        services.fail(sim::Endpoint::WebRoot, sim::Failure::Refusal);
+    network.setUp(online);
+    await("the change of reachability", [online] { return NetworkCommunicationHandler::online() == online; });
 }
 
 QString AppRun::text(const char* key)

@@ -41,6 +41,9 @@ public:
     void plugAndLoad(const std::shared_ptr<sim::SimulatedDevice>& device);
     void awaitUnitLoaded();
 
+    /// Cuts or restores the way to the internet, and waits until the app has noticed.
+    void setOnline(bool online);
+
     /// The text of a language key.
     static QString text(const char* key);
     static QString screenID();

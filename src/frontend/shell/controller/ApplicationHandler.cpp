@@ -298,6 +298,7 @@ void ApplicationHandler::checkSoftwareupdateAvailable()
 
 void ApplicationHandler::onSoftwareupdateChecked(const ServiceEvent& event)
 {
+    softwareUpdateAnswered = event.result.has_value();
     if (event.result)
         softwareUpdateAvailable = event.offeredUpdate();
     callUpdateCheckCallback();
@@ -305,6 +306,7 @@ void ApplicationHandler::onSoftwareupdateChecked(const ServiceEvent& event)
 
 void ApplicationHandler::onSoftwareupdateFailed()
 {
+    softwareUpdateAnswered = false;
     softwareUpdateAvailable.reset();
     callUpdateCheckCallback();
 }

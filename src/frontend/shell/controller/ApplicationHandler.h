@@ -77,6 +77,8 @@ public:
 
     /// What the last software-update check offered.
     std::optional<Softwareupdate> softwareUpdateAvailable;
+    /// Whether the last check got a readable answer. Only then does no offer mean that the app is up to date.
+    bool softwareUpdateAnswered = false;
     std::function<void()> updateCheckCallback;
 
 signals:

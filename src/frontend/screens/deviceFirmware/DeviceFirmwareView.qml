@@ -1,0 +1,45 @@
+import Kelvo.Controls
+import Kelvo.Screens
+import Kelvo.Shell
+import Kelvo.Theme
+import QtQuick
+
+DeviceScreenPage {
+    id: root
+
+    required property DeviceFirmware screen
+
+    devicePage: screen
+    progressView.objectName: "transferProgress"
+    progressView.status: LanguageManager.getString("DEVICE_FIRMWARE_UPDATE.PROGRESS_DESCRIPTION")
+    completeView.objectName: "transferComplete"
+    completeView.title: screen.firmwareUpToDate
+
+    DeviceStatus {
+        objectName: "updateOffered"
+        visible: root.screen.answer === DeviceFirmware.UpdateOffered
+        status: root.screen.newFirmwareAvailableInfo
+
+        Gap {}
+
+        ActionButton {
+            objectName: "startButton"
+            enabled: !root.screen.checking
+            label: LanguageManager.getString("DEVICE_FIRMWARE_UPDATE.START_BUTTON")
+            onTriggeredHandler: root.screen.startFirmwareUpdate()
+        }
+    }
+
+    DeviceStatus {
+        objectName: "upToDate"
+        visible: root.screen.answer === DeviceFirmware.UpToDate
+        image: Textures.OK_ICON
+        title: root.screen.firmwareUpToDate
+    }
+
+    DeviceStatus {
+        objectName: "checkFailed"
+        visible: root.screen.answer === DeviceFirmware.CheckFailed
+        status: LanguageManager.getString("DEVICE_FIRMWARE_UPDATE.CHECK_FAILED")
+    }
+}
