@@ -14,6 +14,7 @@
 #include "sim/services/StandInServices.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -30,12 +31,26 @@ constexpr int LONGEST_RIDE_SAMPLES = 1800;
 constexpr QSize PHONE_SIZE{405, 720};
 constexpr double PHONE_DPI = 165;
 
+/// An Android phone goes back by a key that a computer's keyboard lacks.
+class EscapeAsBackKey : public QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWindowType() && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &back);
+        }
+        return false;
+    }
+};
+
 QList<QCommandLineOption> options()
 {
     return {
         {u"device"_s, u"The computer that is plugged in: gps (the default), wireless or none."_s, u"kind"_s, u"gps"_s},
         {u"case"_s, u"Plug in the device that the folder's device.json describes."_s, u"folder"_s},
-        {u"phone"_s, u"Use the sizes and the behaviour of a phone."_s},
+        {u"phone"_s, u"Use the sizes and the behaviour of a phone; Esc is its back key."_s},
         {u"home"_s, u"Where the demo keeps its store and the saved rides."_s, u"folder"_s},
     };
 }
@@ -73,6 +88,7 @@ void setUpPlatform(const QCommandLineParser& commandLine)
         facts.operatingSystem = OperatingSystem::Android;
         facts.screenSize = PHONE_SIZE;
         facts.screenDPI = PHONE_DPI;
+        qGuiApp->installEventFilter(&RunScope::instance<EscapeAsBackKey>());
     }
 }
 

@@ -93,7 +93,7 @@ bool DeviceOperations::transferAgpsData(Observer observer)
     return request(begin, std::move(observer));
 }
 
-bool DeviceOperations::request(Step begin, Observer observer)
+bool DeviceOperations::request(const Step& begin, Observer observer)
 {
     UnitHandler* handler = KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler();
     if (!handler || !ApplicationHandler::getInstance().loadUnitDataComplete)

@@ -44,7 +44,7 @@ private:
     using Step = std::function<void()>;
     using ResultSignal = void (UnitHandler::*)();
 
-    bool request(Step begin, Observer observer);
+    bool request(const Step& begin, Observer observer);
     void write(const QString& command, ResultSignal result, Step next);
     void await(ResultSignal result, Step next);
     void pause(std::chrono::milliseconds delay, Step next);

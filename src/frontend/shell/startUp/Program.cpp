@@ -5,6 +5,8 @@
 #include "platform/SystemScheduler.h"
 #include "platform/Text.h"
 
+#include <QLoggingCategory>
+
 #include <utility>
 
 namespace kelvo {
@@ -23,6 +25,7 @@ Program::Program(int& argc, char** argv, const QString& description, const QList
 
     // The web engine, which is loaded only for a login, can't be given shared contexts later.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QLoggingCategory::setFilterRules(u"qt.webenginecontext.info=false"_s);
     _application.emplace(argc, argv);
     QGuiApplication::setDesktopFileName(u"kelvo-companion"_s);
     _scope.emplace();
