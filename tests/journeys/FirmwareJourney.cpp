@@ -86,6 +86,7 @@ TEST_F(Firmware, AStartWhileTheUnitLoadsDeletesNothingAndMixesNoOtherFrameIntoTh
     for (const auto& device : std::vector<std::shared_ptr<sim::SimulatedDevice>>{gps, station}) {
         usb().replyDelay = 20ms;
         usb().plug(device);
+        await("the unit", [] { return ApplicationHandler::getInstance().firmwareCheckComplete; });
         awaitOffer();
         ASSERT_FALSE(ApplicationHandler::getInstance().loadUnitDataComplete);
         tap(u"startButton"_s);
@@ -107,6 +108,7 @@ TEST_F(Firmware, ADeviceThatGoesAtAnyStageEndsTheRunWithAnError)
         {gps, [&] { return !gps->bootloader.flashed.empty(); }},
         {station, [&] { return station->bootloader.flashedLines.size() > 100; }},
     };
+    usb().replyDelay = 1ms;
     for (const auto& [device, reached] : stages) {
         plugAndAwaitOffer(device);
         tap(u"startButton"_s);

@@ -314,6 +314,7 @@ void DeviceFirmware::onFWComplete()
     after(PAUSE_BEFORE_RECONNECTING, [this] {
         ApplicationHandler::getInstance().resetCommunication();
         setRun(Run::None);
+        chooseView();
     });
 }
 
