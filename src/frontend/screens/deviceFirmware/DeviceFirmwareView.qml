@@ -40,6 +40,7 @@ DeviceScreenPage {
     DeviceStatus {
         objectName: "checkFailed"
         visible: root.screen.answer === DeviceFirmware.CheckFailed
+        image: Textures.OFFLINE_ICON
         status: LanguageManager.getString("DEVICE_FIRMWARE_UPDATE.CHECK_FAILED")
     }
 }

@@ -1,5 +1,6 @@
 #include "frontend/screens/videos/PictureView.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace kelvo {
@@ -11,11 +12,12 @@ PictureView::PictureView(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void PictureView::paint(QPainter* painter)
 {
-    if (_picture.isNull())
+    const auto picture = _picture.value<QImage>();
+    if (picture.isNull())
         return;
     // The painter's own scaling skips pixels when it shrinks by more than half.
     const QSize pixels = painter->deviceTransform().mapRect(boundingRect()).size().toSize();
-    painter->drawImage(boundingRect(), _picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter->drawImage(boundingRect(), picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace kelvo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickPaintedItem>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelvo {
@@ -11,7 +11,8 @@ class PictureView : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage picture MEMBER _picture NOTIFY pictureChanged)
+    /// A `QImage`, for which QML has no type.
+    Q_PROPERTY(QVariant picture MEMBER _picture NOTIFY pictureChanged)
 
 public:
     explicit PictureView(QQuickItem* parent = nullptr);
@@ -22,7 +23,7 @@ signals:
     void pictureChanged();
 
 private:
-    QImage _picture;
+    QVariant _picture;
 };
 
 }  // namespace kelvo

@@ -30,10 +30,10 @@ void Videos::addedToStage()
 void Videos::removedFromStage()
 {
     _playlistCall.cancel();
-    const QList<QObject*> tiles = std::exchange(_tiles, {});
+    const QVariantList tiles = std::exchange(_tiles, {});
     emit changed();
-    for (QObject* tile : tiles)
-        tile->deleteLater();
+    for (const QVariant& tile : tiles)
+        tile.value<QObject*>()->deleteLater();
 }
 
 void Videos::loadPlaylist()
@@ -51,7 +51,7 @@ void Videos::onPlaylist(const HttpResponse& response)
         return;
     const QJsonArray items = QJsonDocument::fromJson(response.body)[u"items"].toArray();
     for (const QJsonValue item : items)
-        _tiles.append(generateYoutubeItem(item[u"snippet"].toObject()));
+        _tiles.append(QVariant::fromValue(generateYoutubeItem(item[u"snippet"].toObject())));
     emit changed();
 }
 

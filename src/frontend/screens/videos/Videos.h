@@ -4,7 +4,7 @@
 #include "frontend/shell/base/CustomScreen.h"
 #include "platform/HttpClient.h"
 
-#include <QList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelvo {
@@ -15,7 +15,7 @@ class Videos : public kelvo::CustomScreen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ViewHandler creates the screens")
-    Q_PROPERTY(QList<QObject*> tiles MEMBER _tiles NOTIFY changed)
+    Q_PROPERTY(QVariantList tiles MEMBER _tiles NOTIFY changed)
     /// Whether the video service's settings are there.
     Q_PROPERTY(bool isSetUp MEMBER _isSetUp NOTIFY changed)
 
@@ -36,7 +36,7 @@ private:
     void onPlaylist(const HttpResponse& response);
     YoutubeItem* generateYoutubeItem(const QJsonObject& snippet);
 
-    QList<QObject*> _tiles;
+    QVariantList _tiles;
     bool _isSetUp = true;
     HttpCall _playlistCall;
 };

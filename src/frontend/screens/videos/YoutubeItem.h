@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -21,7 +22,7 @@ class YoutubeItem : public QObject
     Q_PROPERTY(QString title MEMBER _title CONSTANT)
     /// The picture's height as a share of its width; 0 for a tile without one.
     Q_PROPERTY(double heightPerWidth MEMBER _heightPerWidth CONSTANT)
-    Q_PROPERTY(QImage picture MEMBER _picture NOTIFY changed)
+    Q_PROPERTY(QVariant picture READ picture NOTIFY changed)
     Q_PROPERTY(bool showStats READ showStats NOTIFY changed)
     Q_PROPERTY(QString viewsText READ viewsText NOTIFY changed)
 
@@ -29,6 +30,8 @@ public:
     /// `snippet` is the part of that name of one playlist item.
     YoutubeItem(const QJsonObject& snippet, const QString& apiKey, QObject* parent);
 
+    /// A `QImage`, for a `PictureView`.
+    QVariant picture() const { return _picture; }
     bool showStats() const { return _views && !_pictureBroken; }
     QString viewsText() const;
 

@@ -23,6 +23,7 @@ ScreenPage {
         DeviceStatus {
             objectName: "deviceNotConnected"
             visible: root.devicePage.view === DeviceConnectionScreen.DeviceNotConnected
+            image: Textures.CONNECT_ICON
             title: LanguageManager.getString("DEVICE_STATUS.NOT_CONNECTED_TITLE")
             status: LanguageManager.getString("DEVICE_STATUS.NOT_CONNECTED_DESCRIPTION")
         }
@@ -30,6 +31,7 @@ ScreenPage {
         DeviceStatus {
             objectName: "loadingData"
             visible: root.devicePage.view === DeviceConnectionScreen.LoadingData
+            image: Textures.WAIT_ICON
             title: LanguageManager.getString("DEVICE_STATUS.LOADING_TITLE")
             status: LanguageManager.getString("DEVICE_STATUS.LOADING_DESCRIPTION")
         }
@@ -37,6 +39,7 @@ ScreenPage {
         DeviceStatus {
             objectName: "noInternetConnection"
             visible: root.devicePage.view === DeviceConnectionScreen.NoInternetConnection
+            image: Textures.OFFLINE_ICON
             title: LanguageManager.getString("DEVICE_STATUS.NO_INTERNET_TITLE")
             status: LanguageManager.getString("DEVICE_STATUS.NO_INTERNET_DESCRIPTION")
         }
@@ -54,6 +57,7 @@ ScreenPage {
 
             objectName: "progressView"
             visible: root.devicePage.view === DeviceConnectionScreen.Progress
+            image: Textures.WAIT_ICON
             title: LanguageManager.getString("DEVICE_STATUS.LOADING_TITLE")
         }
 

@@ -11,6 +11,7 @@ ScreenPage {
 
     DeviceStatus {
         objectName: "statusContainer"
+        image: Textures.WARNING_ICON
         status: root.screen.errorDescription1
 
         KitLabel {

@@ -53,6 +53,10 @@ class Textures : public QObject
     Q_PROPERTY(QString UPLOAD_ICON MEMBER UPLOAD_ICON CONSTANT)
     Q_PROPERTY(QString VIDEO_ICON MEMBER VIDEO_ICON CONSTANT)
     Q_PROPERTY(QString VIDEO_PLAY MEMBER VIDEO_PLAY CONSTANT)
+    Q_PROPERTY(QString CONNECT_ICON MEMBER CONNECT_ICON CONSTANT)
+    Q_PROPERTY(QString OFFLINE_ICON MEMBER OFFLINE_ICON CONSTANT)
+    Q_PROPERTY(QString WAIT_ICON MEMBER WAIT_ICON CONSTANT)
+    Q_PROPERTY(QString WARNING_ICON MEMBER WARNING_ICON CONSTANT)
 
 public:
     static void init();
@@ -97,6 +101,12 @@ public:
     static inline const QString UPLOAD_ICON = u"uploadIcon"_s;
     static inline const QString VIDEO_ICON = u"videoiconwhite"_s;
     static inline const QString VIDEO_PLAY = u"playbuttonbig"_s;
+
+    /// The pictures above the status texts.
+    static inline const QString CONNECT_ICON = u"connectIcon"_s;
+    static inline const QString OFFLINE_ICON = u"offlineIcon"_s;
+    static inline const QString WAIT_ICON = u"waitIcon"_s;
+    static inline const QString WARNING_ICON = u"warningIcon"_s;
 };
 
 }  // namespace kelvo
