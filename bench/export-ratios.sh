@@ -6,7 +6,8 @@ set -euo pipefail
 bench=${1:-}
 if [[ -z $bench ]]; then
     cd "$(dirname "$0")/.."
-    cmake --preset release --log-level=WARNING >/dev/null
+    scripts/install-packages.sh test >&2
+    cmake --preset release --log-level=WARNING -DKELVO_BUILD_TESTS=ON >&2
     cmake --build --preset release --target kelvo-bench >&2
     bench=build/release/bin/kelvo-bench
 fi
