@@ -3,8 +3,11 @@
 #include "frontend/screens/appSettings/AppSettings.h"
 #include "frontend/screens/appSettings/Copyright.h"
 #include "frontend/screens/appSettings/SoftwareupdateCheck.h"
+#include "frontend/screens/deleteTrainings/DeleteTrainings.h"
 #include "frontend/screens/deviceAGPS/DeviceAGPS.h"
 #include "frontend/screens/deviceFirmware/DeviceFirmware.h"
+#include "frontend/screens/deviceSettings/DeviceSettings.h"
+#include "frontend/screens/deviceSettings/DeviceSettingsUpload.h"
 #include "frontend/screens/initialAppStart/InitialAppSetting.h"
 #include "frontend/screens/initialAppStart/InitialSozialSetting.h"
 #include "frontend/screens/trainingData/TrainingData.h"
@@ -41,6 +44,9 @@ ScreenTable appScreens()
         {ViewHandler::VIEW_TRAINING_DATA_DOWNLOAD, screenIn<TrainingDataDownload>(u"trainingData"_s)},
         {ViewHandler::VIEW_TRAINING_DATA_SHARE, screenIn<TrainingDataShare>(u"trainingData"_s)},
         {ViewHandler::VIEW_ERROR, ErrorScreen::definition()},
+        {ViewHandler::VIEW_DELETE_TRAININGS, screenIn<DeleteTrainings>(u"deleteTrainings"_s)},
+        {ViewHandler::VIEW_DEVICE_SETTINGS, screenIn<DeviceSettings>(u"deviceSettings"_s)},
+        {ViewHandler::VIEW_DEVICE_SETTINGS_UPLOAD, screenIn<DeviceSettingsUpload>(u"deviceSettings"_s)},
         {ViewHandler::VIEW_DEVICE_AGPS, screenIn<DeviceAGPS>(u"deviceAGPS"_s)},
         {ViewHandler::VIEW_DEVICE_FIRMWARE_UPDATE, screenIn<DeviceFirmware>(u"deviceFirmware"_s)},
         {ViewHandler::VIEW_APP_SETTINGS, screenIn<AppSettings>(u"appSettings"_s)},
