@@ -1,0 +1,305 @@
+#include "LinkTesting.h"
+#include "core/AppDescriptor.h"
+#include "core/ServiceSettings.h"
+#include "model/device/UnitFactory.h"
+
+#include <QJsonArray>
+
+namespace kelvo {
+namespace {
+
+using sim::Endpoint;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum sim::Failure;
+
+const QString NO_RESPONSE = u"firmware update, no response"_s;
+
+class GpsFirmware : public testing::Test, public OnlineDeviceRun
+{
+public:
+    void SetUp() override
+    {
+        services.firmware.offers = {{.unitType = u"R9GPS"_s, .version = u"10300"_s, .file = image}};
+        ASSERT_TRUE(plugAndLoad(gps));
+        usb.frames.clear();
+    }
+
+    QByteArray image = sim::sampleGpsFirmware({1, 3});
+    std::shared_ptr<sim::GpsComputer> gps = sim::makeGpsComputer({});
+};
+
+TEST_F(GpsFirmware, TheCheckDescribesTheUnitAndRanksTheOffers)
+{
+    const QString type = u"R9GPS"_s;
+    services.firmware.offers = {{.unitType = type, .version = u"10500"_s, .priority = 5},
+                                {.unitType = type, .version = u"10400"_s, .priority = 1, .date = u"soon"_s},
+                                {.unitType = type, .version = u"20000"_s, .firmwareType = u"BLE"_s, .priority = 9},
+                                {.unitType = type, .version = u"0"_s, .priority = 9},
+                                {.unitType = type, .version = u"beta"_s, .priority = 9}};
+    ASSERT_TRUE(findUpdate());
+
+    const QJsonObject device{{"kxID", "2104001234"}, {"name", type}, {"unitType", type}, {"firmware", "0"}};
+    const QJsonObject expected{{"zendalVersion", AppDescriptor::getInstance().versionNumberForFWRequest()},
+                               {"beta", "false"},
+                               {"language", "en_US"},
+                               {"developmentMode", "false"},
+                               {"key", sim::FirmwareService::REQUEST_KEY},
+                               {"deviceList", QJsonArray{QJsonObject{{"device", device}}}}};
+    EXPECT_EQ(services.requests(Endpoint::FirmwareCheck).last().json(), expected);
+
+    EXPECT_EQ(firmware.offeredUpdate().value().newFirmware, "10500");
+    EXPECT_EQ(firmware.offeredUpdate().value().newFirmwareDate, "09.03.2017");
+    ASSERT_EQ(firmware.updateUnit.value().availableUpdates.size(), 1);
+    EXPECT_EQ(firmware.updateUnit.value().availableUpdates.first().newFirmwareDate, "soon");
+}
+
+TEST_F(GpsFirmware, AFailedCheckEndsWithoutAnOfferAndLeavesTheSessionAlone)
+{
+    const auto expectFailure = [this] {
+        EXPECT_FALSE(findUpdate());
+        EXPECT_TRUE(firmware.checkFailed());
+    };
+    const auto unitBefore = session.currentOnlineUnit();
+    for (const sim::Failure failure : {Refusal, ErrorStatus, Junk, Empty, Truncated, Stall}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        ASSERT_TRUE(findUpdate());
+        services.fail(Endpoint::FirmwareCheck, failure);
+        expectFailure();
+        services.recover(Endpoint::FirmwareCheck);
+    }
+    services.firmware.responseKey = u"0000000000"_s;
+    expectFailure();
+    ServiceSettings::set(ServiceSetting::FirmwareUpdateBase, {});
+    expectFailure();
+
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(session.currentOnlineUnit(), unitBefore);
+}
+
+TEST_F(GpsFirmware, AnOfferServesOnlyTheUnitAndTheCheckThatItWasMadeFor)
+{
+    ASSERT_TRUE(findUpdate());
+    const auto other = std::make_shared<sim::GpsComputer>(42);
+    usb.unplug(gps);
+    ASSERT_TRUE(plugAndLoad(other));
+    EXPECT_FALSE(updateGpsComputer());
+
+    ASSERT_TRUE(awaitUnitLoaded());
+    ASSERT_TRUE(findUpdate());
+    services.firmware.offers.clear();
+    EXPECT_FALSE(findUpdate());
+    EXPECT_FALSE(firmware.checkFailed());
+    EXPECT_FALSE(updateGpsComputer());
+    EXPECT_THAT(services.requests(Endpoint::FirmwareFile), IsEmpty());
+}
+
+TEST_F(GpsFirmware, TheUnitGetsEveryLineWithoutItsLastByte)
+{
+    ASSERT_TRUE(findUpdate());
+    ASSERT_TRUE(updateGpsComputer());
+
+    QByteArray expected;
+    for (qsizetype position = 0; position < image.size(); position += 78)
+        expected += image.mid(position, 78).chopped(1);
+    EXPECT_EQ(gps->bootloader.flashed, toBytes(expected));
+    EXPECT_TRUE(gps->bootloader.complete);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(GpsFirmware, TheStepsArePaced)
+{
+    services.firmware.offers[0].file = image.left(155);
+    ASSERT_TRUE(findUpdate());
+    const ProgressRecorder progress(firmware, &FirmwareUpdateHandler::progessEvent);
+    ASSERT_TRUE(updateGpsComputer());
+    EXPECT_THAT(takeTraffic(usb), ElementsAre("88 8 0 0 0 0 1 97", "+1000 129 6 0 0 2 13", "+1000 129 6 0 1 2 13",
+                                              "+1000 [77]", "+30 [76]"));
+    EXPECT_THAT(percentsOf(progress), ElementsAre(0, 0, 0, 0, 50, 100));
+}
+
+TEST_F(GpsFirmware, ASpoiledAnswerToTheDownloadModeIsNotWaitedFor)
+{
+    ASSERT_TRUE(findUpdate());
+    for (const sim::Fault fault : {sim::Fault::NoReply, sim::Fault::Surplus}) {
+        usb.failFrame(2, fault);
+        ASSERT_TRUE(updateGpsComputer());
+        EXPECT_EQ(takeTraffic(usb).at(2), "+3000 129 6 0 1 2 13");
+    }
+}
+
+TEST_F(GpsFirmware, ABadDownloadNeverReachesTheUnit)
+{
+    const auto expectRefusal = [this] {
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_FALSE(updateGpsComputer());
+    };
+    for (const sim::Failure failure : {Refusal, ErrorStatus, Junk, Empty, Truncated, Stall}) {
+        services.fail(Endpoint::FirmwareFile, failure);
+        expectRefusal();
+    }
+    services.recover(Endpoint::FirmwareFile);
+    for (const int length : {156, 157}) {
+        services.firmware.offers[0].file = image.left(length);
+        expectRefusal();
+    }
+    services.firmware.offers[0].fileURL = u"http://firmware.invalid/image"_s;
+    expectRefusal();
+
+    EXPECT_EQ(errors.size(), 9);
+    EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
+}
+
+TEST_F(GpsFirmware, ADownloadThatOutlastsItsUnitIsDropped)
+{
+    ASSERT_TRUE(findUpdate());
+    const Recorder failures(firmware, &FirmwareUpdateHandler::updateError);
+    firmware.startUpdate();
+    session.resetCommunicationService();
+    runFor(2min);
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_FALSE(gps->bootloader.erased);
+}
+
+TEST_F(GpsFirmware, AUnitThatFallsSilentEndsTheUpdateAfterAMinute)
+{
+    ASSERT_TRUE(findUpdate());
+    usb.failFrame(10, sim::Fault::NoReply);
+    EXPECT_FALSE(updateGpsComputer());
+    EXPECT_EQ(usb.frames.at(9).time.secsTo(clock.now()), 60);
+    EXPECT_THAT(errors, ElementsAre(NO_RESPONSE));
+}
+
+TEST_F(GpsFirmware, TheTransferWaitsForAWriteUnderWay)
+{
+    ASSERT_TRUE(findUpdate());
+    handler().sendToKX(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE);
+    ASSERT_TRUE(updateGpsComputer());
+    EXPECT_EQ(gps->writtenImages.size(), 1U);
+    EXPECT_THAT(gps->refusedFrames, IsEmpty());
+}
+
+class StationFirmware : public testing::Test, public OnlineDeviceRun
+{
+public:
+    void SetUp() override
+    {
+        services.firmware.offers = {{.unitType = u"R41WLX"_s, .version = u"10300"_s, .file = file}};
+        ASSERT_TRUE(plugAndLoad(station));
+        ASSERT_TRUE(findUpdate());
+        usb.frames.clear();
+    }
+
+    QByteArray file = sim::sampleStationFirmware({1, 3});
+    std::shared_ptr<sim::DockingStation> station = sim::makeDockedComputer({});
+};
+
+TEST_F(StationFirmware, TheFileIsProgrammedAndVerifiedAndTheStationIsAskedAnew)
+{
+    const ProgressRecorder progress(stationFirmware, &DSFirmwareUpdateHandler::progessEvent);
+    ASSERT_TRUE(updateStation());
+    EXPECT_EQ(station->bootloader.flashedFile(), toBytes(file));
+    EXPECT_TRUE(station->bootloader.complete);
+
+    QStringList traffic = takeTraffic(usb);
+    EXPECT_EQ(traffic.removeAll(u"+0 [43]"_s), 2 * 1792 - 1);
+    // The station is back after 550 ms, is connected a second later and rests for another.
+    EXPECT_THAT(traffic, ElementsAre("246", "+2550 115", "+0 101", "+1000 [43]", "+0 118", "+0 69"));
+
+    const std::vector<unsigned> percents = percentsOf(progress);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    const auto passes = std::span(percents).last(2 * 1792UL);
+    EXPECT_THAT((std::array{passes[0], passes[1791], passes[1792], passes.back()}), ElementsAre(10, 54, 55, 99));
+
+    EXPECT_FALSE(firmware.updatesAvailable);
+    ASSERT_TRUE(awaitUnitLoaded());
+    EXPECT_EQ(session.currentDSHandler()->getDSVersionString(), "1.3");
+    EXPECT_THAT(station->refusedFrames, IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(StationFirmware, APollInFlightDoesNotDisturbTheUpdate)
+{
+    usb.replyDelay = 5ms;
+    ASSERT_TRUE(runUntil([this] { return session.nativeProcessIsBusy; }));
+    ASSERT_TRUE(updateStation());
+    EXPECT_THAT(station->refusedFrames, IsEmpty());
+}
+
+TEST_F(StationFirmware, ABadFileNeverReachesTheStation)
+{
+    const QList<QByteArray> files{file + "\r\n",
+                                  file.mid(45),
+                                  QByteArray(file).replace("\r\n", "\n"),
+                                  QByteArray(file).replace(45, 1, ";"),
+                                  QByteArray(file).remove(50, 1),
+                                  QByteArray(file).replace(50, 1, "\xE4")};
+    for (const QByteArray& bad : files) {
+        services.firmware.offers[0].file = bad;
+        EXPECT_FALSE(updateStation());
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre("invalid firmware file"));
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
+    for (const sim::Failure failure : {ErrorStatus, Empty, Truncated}) {
+        services.fail(Endpoint::FirmwareFile, failure);
+        EXPECT_FALSE(updateStation());
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre("error: load firmware file"));
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
+    services.firmware.offers.clear();
+    ASSERT_FALSE(findUpdate());
+    EXPECT_FALSE(updateStation());
+    EXPECT_FALSE(usb.frameTexts().contains(u"246"));
+}
+
+TEST_F(StationFirmware, AStationThatRefusedALineIsRescuedByTheNextUpdate)
+{
+    usb.failFrame(100, sim::Fault::Corrupt);
+    EXPECT_FALSE(updateStation());
+    EXPECT_EQ(errors.first(), "The firmware update failed.");
+    runFor(10s);
+    EXPECT_EQ(session.currentDSHandler()->dsMode, DockingStationHandler::DS_MODE_BOOTLOADER);
+
+    services.firmware.offers[0].file = file.chopped(2);
+    firmware.searchForDSUpdate(*UnitFactory::createUnitFromDSType(u"R41WLX"_s), u"R41WLX"_s, u"en_US"_s);
+    ASSERT_TRUE(runUntil([this] { return firmware.offeredUpdate().has_value(); }));
+    usb.frames.clear();
+    ASSERT_TRUE(updateStation());
+    EXPECT_EQ(usb.frameTexts().first(), "115");
+    EXPECT_EQ(station->bootloader.flashedFile(), toBytes(file));
+}
+
+TEST_F(StationFirmware, AStoppedUpdateNeverErasesTheStationLater)
+{
+    const std::vector<std::function<void()>> stops{
+        [this] {
+            ASSERT_TRUE(runUntil([this] { return stationFirmware.started(); }));
+            stationFirmware.onSendTimeout();
+        },
+        [this] {
+            ASSERT_TRUE(runUntil([this] { return session.FWUpdateMode(); }));
+            session.setFWUpdateMode(false);
+        },
+        [this] {
+            // The station doesn't come back from the switch.
+            ASSERT_TRUE(runUntil([this] { return station->inBootloader; }));
+            usb.unplug(station);
+            runFor(61s);
+            usb.plug(station);
+        },
+    };
+    for (const auto& stop : stops) {
+        const Recorder failures(stationFirmware, &DSFirmwareUpdateHandler::updateError);
+        stationFirmware.start();
+        stop();
+        runFor(2min);
+        EXPECT_EQ(failures.count(), 1);
+        EXPECT_FALSE(station->bootloader.erased);
+        usb.unplug(station);
+        ASSERT_TRUE(plugAndLoad(station));
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
