@@ -118,6 +118,20 @@ TEST_F(Frame, TheMenuIsGoneWhileAnythingLocksIt)
     EXPECT_FALSE(find(u"menuIcon"_s)->isEnabled());
 }
 
+TEST_F(Frame, AMenuThatIsLockedWhileItIsBeingSwipedInDoesNotStay)
+{
+    launch();
+    press({1, 120});
+    for (int x = 40; x <= 360; x += 40)
+        moveTo(QPointF(x, 120));
+    ASSERT_TRUE(shows(u"navi"_s));
+
+    emit ApplicationHandler::getInstance().softwareUpdateRequiredEvent(true);
+    release({360, 120});
+    advance(1s);
+    EXPECT_FALSE(shows(u"navi"_s));
+}
+
 TEST_F(Frame, AScreenSlidesInAndItsFooterSpreadsTheButtons)
 {
     launch();

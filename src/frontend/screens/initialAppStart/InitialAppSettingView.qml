@@ -13,13 +13,15 @@ ScreenPage {
 
     CustomList {
         readonly property real fullHeight: count * LayoutSizes.editorRowHeight
+        readonly property real _listHeight: Math.min(fullHeight,
+                                                     LayoutSizes.containerHeight - 2 * LayoutSizes.editorRowHeight)
+        readonly property string _listVScrollPolicy: _listHeight < fullHeight ? "on" : "off"
 
         objectName: "list"
         y: (continueButton.y - height) / 2
         width: parent.width
-        height: Math.min(fullHeight, LayoutSizes.containerHeight - 2 * LayoutSizes.editorRowHeight)
-        interactive: !Theme.isDesktop && height < fullHeight
-        activeFocusOnTab: true
+        height: _listHeight
+        interactive: !Theme.isDesktop && _listVScrollPolicy === "on"
         model: root.screen.languages
         selectedIndex: root.screen.selectedIndex
         delegate: ListLabelRenderer {}

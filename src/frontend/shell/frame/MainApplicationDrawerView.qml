@@ -51,7 +51,12 @@ Item {
         // An open menu can always be pushed shut.
         interactive: root.drawer.opensOnSwipe || visible
         dragMargin: root.drawer.opensOnSwipe ? LayoutSizes.padding : 0
-        onOpened: root.drawer.open = true
+        onOpened: {
+            root.drawer.open = true;
+            // The lock may have come while a swipe was pulling the menu in.
+            if (!root.drawer.open)
+                close();
+        }
         onAboutToHide: root.drawer.open = false
 
         T.Overlay.modal: SkinView {

@@ -226,9 +226,7 @@ void BaseKelvoTheme::setInsetGroupedListHeaderRendererStyles(Style& style) const
 
 void BaseKelvoTheme::setInsetGroupedListFooterRendererStyles(Style& style) const
 {
-    style.skin = Skin::quad(TRANSPARENT_QUAD_COLOR, square(1));
-    layOutAsGroupedListHeader(style);
-    style.setMinSize(controlSize);
+    BaseKelvoTheme::setInsetGroupedListHeaderRendererStyles(style);
     style.horizontalAlign = Qt::AlignHCenter;
     style.labelStyleName = THEME_STYLE_NAME_GROUPED_LIST_FOOTER_CONTENT_LABEL;
 }
