@@ -17,7 +17,7 @@ test=(
     dbus-x11 gnome-keyring gpsbabel gzip libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
     locales openssl tzdata umockdev
 )
-ci=(clang-16 clang-format-16 clang-tidy-16 desktop-file-utils dpkg-dev file git libclang-rt-16-dev)
+ci=(clang-16 clang-format-16 clang-tidy-16 desktop-file-utils dpkg-dev file git libclang-rt-16-dev llvm-16)
 
 case "${1:-test}" in
 app) wanted=("${app[@]}") ;;
