@@ -296,6 +296,9 @@ TEST_F(StationFirmware, AStoppedUpdateNeverErasesTheStationLater)
         runFor(2min);
         EXPECT_EQ(failures.count(), 1);
         EXPECT_FALSE(station->bootloader.erased);
+
+        // The next round begins like this one, with a station in its normal mode.
+        session.currentDSHandler()->dsMode = DockingStationHandler::DS_MODE_UNKNOWN;
         usb.unplug(station);
         ASSERT_TRUE(plugAndLoad(station));
     }
