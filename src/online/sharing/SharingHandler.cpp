@@ -140,9 +140,10 @@ bool SharingHandler::recordAnswer(const SharingEvent& event)
     Activity& log = *event.activity;
     const QByteArray& body = event.eventTarget.response.body;
     if (qobject_cast<TrainingPeaksOAuth*>(_current->oauthInstance)) {
-        markShared(log, &Activity::sharedToTrainingPeaks, &Activity::sharedToTrainingPeaksId,
-                   UploadAnswer::fromWorkoutXml(body).id);
-        return true;
+        const UploadAnswer answer = UploadAnswer::fromWorkoutXml(body);
+        if (!answer.hasError)
+            markShared(log, &Activity::sharedToTrainingPeaks, &Activity::sharedToTrainingPeaksId, answer.id);
+        return !answer.hasError;
     }
 
     const UploadAnswer answer = UploadAnswer::fromJson(body);

@@ -19,7 +19,8 @@ UploadAnswer UploadAnswer::fromJson(const QByteArray& body)
 
 UploadAnswer UploadAnswer::fromWorkoutXml(const QByteArray& body)
 {
-    UploadAnswer answer;
+    const QByteArray start = body.trimmed().left(sizeof "<!doctype html").toLower();
+    UploadAnswer answer{.hasError = start.startsWith("<!doctype html") || start.startsWith("<html")};
     pugi::xml_document document;
     if (document.load_buffer(body.constData(), static_cast<std::size_t>(body.size()))) {
         for (const pugi::xpath_node& id : document.select_nodes("/*/*[local-name()='Workout']/*[local-name()='Id']"))

@@ -10,7 +10,7 @@ struct UploadAnswer
 {
     /// For Strava and Facebook. What is no JSON object counts as an answer without an id.
     static UploadAnswer fromJson(const QByteArray& body);
-    /// For TrainingPeaks, whose status alone tells success from failure.
+    /// For TrainingPeaks, which need not name an id. A web page is an error: it comes from something in between.
     static UploadAnswer fromWorkoutXml(const QByteArray& body);
 
     bool isAccepted() const { return !id.isEmpty() && !hasError; }
