@@ -25,7 +25,8 @@ TestServices::~TestServices()
 void TestServices::stalled(const QUrl& url)
 {
     for (const QNetworkReply* reply : HttpClient::getInstance().pendingReplies()) {
-        if (reply->url().path() == url.path())
+        const QString path = reply->url().path();
+        if ((path.isEmpty() ? u"/"_s : path) == url.path())
             _stalledReplies.append(reply);
     }
 }
