@@ -36,6 +36,7 @@ DeviceCommunicationHandler::DeviceCommunicationHandler()
     connect(transport, &USBHandler::waitForDataEvent, this, &DeviceCommunicationHandler::onWaitForData);
     connect(transport, &USBHandler::replyTooLong, this, &DeviceCommunicationHandler::onReplyTooLong);
     connect(transport, &USBHandler::linkFailed, this, &DeviceCommunicationHandler::failLink);
+    connect(transport, &USBHandler::otherDeviceFailed, this, [this](const QString& message) { raiseWarning(message); });
 }
 
 DeviceCommunicationHandler::~DeviceCommunicationHandler() = default;

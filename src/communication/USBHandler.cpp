@@ -212,9 +212,12 @@ void USBHandler::debugInfo(const QString& text)
     trace(text);
 }
 
-void USBHandler::hostFailed(const QString& message)
+void USBHandler::hostFailed(int deviceId, const QString& message)
 {
-    emit linkFailed(message);
+    if (_connectedDevice && _connectedDevice->id != deviceId)
+        emit otherDeviceFailed(message);
+    else
+        emit linkFailed(message);
 }
 
 }  // namespace kelvo

@@ -53,7 +53,7 @@ public:
     void dataReceived(int deviceId, ByteSpan data) override;
     void connectionEvent(int status, const OrvelDevice& device) override;
     void debugInfo(const QString& text) override;
-    void hostFailed(const QString& message) override;
+    void hostFailed(int deviceId, const QString& message) override;
 
 signals:
     void usbConnected(const kelvo::USBConnectedEvent& event);
@@ -65,6 +65,8 @@ signals:
     void replyTooLong(const QString& message);
     /// A device couldn't be opened, or a frame didn't reach it.
     void linkFailed(const QString& message);
+    /// The same for a device other than the connected one, whose work must go on.
+    void otherDeviceFailed(const QString& message);
 
 private:
     void connectLater(const OrvelDevice& device);

@@ -46,7 +46,9 @@ UsbHost::OpenResult LibusbHost::open(int deviceId)
     LibusbConnection::Callbacks callbacks{
         .received = [this, deviceId](ByteSpan bytes) { reportData(deviceId, bytes); },
         .sendFailed =
-            [this](const QString& reason) { reportFailure(u"Sending to the USB device failed (%1)."_s.arg(reason)); },
+            [this, deviceId](const QString& reason) {
+                reportFailure(deviceId, u"Sending to the USB device failed (%1)."_s.arg(reason));
+            },
         .lost = loseConnection,
     };
 

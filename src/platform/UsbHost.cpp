@@ -101,14 +101,14 @@ int UsbHost::connectDevice(int deviceID)
         postStatus(u"deviceConnected"_s, device);
         return TRYING_TO_CONNECT;
     case OpenResult::AccessDenied:
-        reportFailure(u"Access to the USB device was denied. Copy the udev rule 70-kelvo-companion.rules to "
-                      "/etc/udev/rules.d, then plug the device in again."_s);
+        reportFailure(deviceID, u"Access to the USB device was denied. Copy the udev rule 70-kelvo-companion.rules to "
+                                "/etc/udev/rules.d, then plug the device in again."_s);
         break;
     case OpenResult::Busy:
-        reportFailure(u"Another program is using the USB device. Close it, then plug the device in again."_s);
+        reportFailure(deviceID, u"Another program is using the USB device. Close it, then plug the device in again."_s);
         break;
     case OpenResult::Failed:
-        reportFailure(u"The USB device could not be opened. Plug it in again."_s);
+        reportFailure(deviceID, u"The USB device could not be opened. Plug it in again."_s);
         break;
     }
     postStatus(u"deviceConnectionFailed"_s, device);
@@ -169,9 +169,9 @@ void UsbHost::reportConnectionLost(int deviceId)
     postStatus(u"deviceConnectionLost"_s, connection.device);
 }
 
-void UsbHost::reportFailure(const QString& message)
+void UsbHost::reportFailure(int deviceId, const QString& message)
 {
-    post({.kind = Notice::Kind::Failure, .text = message});
+    post({.kind = Notice::Kind::Failure, .text = message, .deviceId = deviceId});
 }
 
 bool UsbHost::isWanted(const Device& device) const
@@ -208,7 +208,7 @@ void UsbHost::deliverNotices()
         const Notice notice = std::move(_notices.front());
         _notices.pop_front();
         if (notice.kind == Notice::Kind::Failure)
-            emit failed(notice.text);
+            emit failed(notice.text, notice.deviceId);
         else
             emit status(notice.code, notice.text);
     }

@@ -66,7 +66,7 @@ signals:
 
     /// A device couldn't be opened, or data that `sendData` had accepted didn't get through. The message is for the
     /// user and says what to do about it.
-    void failed(const QString& message);
+    void failed(const QString& message, int deviceId);
 
 protected:
     struct Device
@@ -88,7 +88,7 @@ protected:
     void reportDetached(int deviceId);
     void reportData(int deviceId, ByteSpan bytes);
     void reportConnectionLost(int deviceId);
-    void reportFailure(const QString& message);
+    void reportFailure(int deviceId, const QString& message);
 
 private:
     struct Connection

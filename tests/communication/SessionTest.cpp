@@ -63,6 +63,19 @@ TEST_F(DeviceSession, ANewcomerTakesOverAndTheOtherDevicesLeavingIsNotNoticed)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(DeviceSession, ANewcomerThatCannotBeOpenedLeavesTheRunningWriteAlone)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    const auto connected = session.currentOnlineUnit();
+    usb.accessDenied = true;
+    usb.plug(sim::makeDockedComputer({}));
+
+    EXPECT_TRUE(write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete));
+    EXPECT_EQ(session.currentOnlineUnit(), connected);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_TRUE(warnings.join(u' ').contains(u"udev rule"));
+}
+
 TEST_F(DeviceSession, AResetForgetsWaitingFramesKeepsTheModesAndReconnects)
 {
     ASSERT_TRUE(plugAndLoad(gps));

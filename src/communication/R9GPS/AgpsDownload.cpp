@@ -11,7 +11,9 @@
 namespace kelvo {
 namespace {
 
-constexpr std::array HOSTS{ServiceSetting::AgpsFirstBase, ServiceSetting::AgpsSecondBase};
+constexpr auto AGPS_FILE_URL_1 = ServiceSetting::AgpsFirstBase;
+constexpr auto AGPS_FILE_URL_2 = ServiceSetting::AgpsSecondBase;
+constexpr std::array HOSTS{AGPS_FILE_URL_1, AGPS_FILE_URL_2};
 
 /// Short enough for both hosts to have their turn before the communication watchdog runs out.
 constexpr auto HOST_STALL_TIMEOUT = 20s;

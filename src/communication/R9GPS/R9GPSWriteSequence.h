@@ -13,7 +13,7 @@ namespace kelvo {
 class DeviceHandler;
 
 /// One write to the GPS computer, paced by the clock: announce it, begin the data phase, send the blocks, end the data
-/// phase, declare success. The unit discards what it has received of a write that stops before that.
+/// phase, declare success. A write that is cancelled never declares it.
 class R9GPSWriteSequence
 {
 public:

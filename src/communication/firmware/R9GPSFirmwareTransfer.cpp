@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kelvo {
@@ -20,12 +21,12 @@ constexpr auto FALLBACK_DELAY = 4000ms;
 
 constexpr std::size_t LINE_LENGTH = R9GPSFirmwareTransfer::BLOCK_LENGTH_R9GPS + 1;
 
-/// Only the lengths of the answers count; their bytes aren't compared.
-constexpr std::size_t START_UPDATE_ACK_LENGTH = 8;
-constexpr std::size_t DFU_MODE_ACK_LENGTH = 6;
-constexpr std::size_t ERASE_ACK_LENGTH = 15;
-constexpr std::size_t SEND_PACKAGES_ACK_LENGTH = 2;
-constexpr std::size_t END_ACK_LENGTH = 13;
+/// What the unit answers. Only the lengths count; the bytes aren't compared.
+constexpr std::array FW_START_UPDATE_ACK{167, 8, 0, 0, 4, 0, 1, 180};
+constexpr std::array FW_DFU_MODE_ACK{177, 6, 0, 0, 0, 13};
+constexpr std::array FW_ERASE_ACK{19, 177, 6, 0, 1, 0, 13, 177, 6, 0, 1, 0, 13, 35, 17};
+constexpr std::array FW_SEND_PACKAGES_ACK{19, 17};
+constexpr std::array FW_END_ACK{19, 178, 6, 0, 0, 0, 13, 178, 6, 0, 0, 0, 13};
 
 QString formatted(ByteSpan bytes)
 {
@@ -55,7 +56,7 @@ void R9GPSFirmwareTransfer::start(Bytes image)
     Debug::info(u"fw update bytes: %1"_s.arg(_image.size()));
     Debug::info(u"fw update lines: %1, bytes: %2"_s.arg(_image.size() / BLOCK_LENGTH_R9GPS).arg(_image.size()));
     sendCommand(u"Command for set STM to bridge the UART data between PCSW and EPSON MCU: "_s, FW_START_UPDATE_COMMAND,
-                START_UPDATE_ACK_LENGTH, &R9GPSFirmwareTransfer::onBridged);
+                FW_START_UPDATE_ACK.size(), &R9GPSFirmwareTransfer::onBridged);
 }
 
 void R9GPSFirmwareTransfer::stop()
@@ -100,7 +101,7 @@ void R9GPSFirmwareTransfer::onBridged()
 
 void R9GPSFirmwareTransfer::enterDownloadMode()
 {
-    sendCommand(u"Put STM into DFU mode: "_s, FW_DFU_MODE_COMMAND, DFU_MODE_ACK_LENGTH,
+    sendCommand(u"Put STM into DFU mode: "_s, FW_DFU_MODE_COMMAND, FW_DFU_MODE_ACK.size(),
                 &R9GPSFirmwareTransfer::onDownloadMode);
 }
 
@@ -117,7 +118,7 @@ void R9GPSFirmwareTransfer::skipDownloadModeAnswer()
 
 void R9GPSFirmwareTransfer::erase()
 {
-    sendCommand(u"Erase EPSON MCU program flash: "_s, FW_ERASE_COMMAND, ERASE_ACK_LENGTH,
+    sendCommand(u"Erase EPSON MCU program flash: "_s, FW_ERASE_COMMAND, FW_ERASE_ACK.size(),
                 &R9GPSFirmwareTransfer::onErased);
 }
 
@@ -137,9 +138,9 @@ void R9GPSFirmwareTransfer::sendPackage()
         u"%1 bytes to send --- next %2 bytes: %3"_s.arg(rest.size()).arg(package.size()).arg(formatted(package)));
     Debug::debug(u"Command: "_s + commandText(package));
     if (line.size() < LINE_LENGTH)
-        send(FW_SEND_PACKAGES, package, END_ACK_LENGTH, &R9GPSFirmwareTransfer::onFinalPackage);
+        send(FW_SEND_PACKAGES, package, FW_END_ACK.size(), &R9GPSFirmwareTransfer::onFinalPackage);
     else
-        send(FW_SEND_PACKAGES, package, SEND_PACKAGES_ACK_LENGTH, &R9GPSFirmwareTransfer::onPackage);
+        send(FW_SEND_PACKAGES, package, FW_SEND_PACKAGES_ACK.size(), &R9GPSFirmwareTransfer::onPackage);
 }
 
 void R9GPSFirmwareTransfer::onPackage()

@@ -151,9 +151,9 @@ void UsbController::onStatus(const QString& code, const QString& level)
     }
 }
 
-void UsbController::onFailed(const QString& message)
+void UsbController::onFailed(const QString& message, int deviceId)
 {
-    mUsbListener->hostFailed(message);
+    mUsbListener->hostFailed(deviceId, message);
 }
 
 void UsbController::trace(const QString& call) const

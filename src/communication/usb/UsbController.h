@@ -52,7 +52,7 @@ public:
 
 private:
     void onStatus(const QString& code, const QString& level);
-    void onFailed(const QString& message);
+    void onFailed(const QString& message, int deviceId);
     void trace(const QString& call) const;
 
     UsbHost& _context;

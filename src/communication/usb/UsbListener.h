@@ -20,7 +20,7 @@ public:
     virtual void connectionEvent(int status, const OrvelDevice& device) = 0;
     virtual void debugInfo(const QString& text) = 0;
     /// A device couldn't be opened or written to. The message is for the user.
-    virtual void hostFailed(const QString& message) = 0;
+    virtual void hostFailed(int deviceId, const QString& message) = 0;
 };
 
 }  // namespace kelvo
