@@ -8,6 +8,7 @@
 #include "webview/Browser.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
 
 namespace kelvo {
 namespace {
@@ -74,6 +75,23 @@ TEST_F(WebLogin, ARiderLogsInIsKnownByTheCookieInTheNextRunAndLogsOut)
     next.click(next.find(u"oauthButton"_s));
     ASSERT_TRUE(next.waitFor([&] { return account.loggedOut(); }));
     EXPECT_EQ(services.requests(sim::Endpoint::StravaLogout).size(), 1);
+}
+
+TEST_F(WebLogin, TheSilentCheckOfALoginThatWasNeverShownEndsAtOnceWithoutAWebView)
+{
+    LoginWindow app(*this, u"strava"_s);
+    const auto expectEndAtOnce = [&app](CommonOAuth& account) {
+        const QSignalSpy ended(&account, &CommonOAuth::destructorEvent);
+        account.checkLogin(false);
+        app.advance(0s);
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_TRUE(account.loggedOut());
+    };
+    expectEndAtOnce(StravaOAuth::getInstance());
+    EXPECT_FALSE(QFileInfo::exists(homePath(u"data/login"_s))) << "the engine was loaded";
+
+    ASSERT_NO_FATAL_FAILURE(app.logIn(StravaOAuth::getInstance()));
+    expectEndAtOnce(FacebookOAuth::getInstance());
 }
 
 TEST_F(WebLogin, ATokenInTheFragmentOfTheRedirectIsCaught)

@@ -133,6 +133,11 @@ void CommonOAuth::checkUserLogin()
         return;
     enterPhase(Phase::WebLogin);
     _loggedOut = true;
+    // The browser engine is too heavy to be loaded for a login that is bound to fail.
+    if (!showWebViewOnCheckLogin && !mayLogInUnseen()) {
+        hideWebViewer();
+        return;
+    }
     initWebView();
     showWebViewer();
     doOAuthCall(getStageWebView());

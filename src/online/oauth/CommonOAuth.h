@@ -99,6 +99,8 @@ protected:
 
     explicit CommonOAuth(QString name);
 
+    /// Whether the service may still know the user, so that a login could succeed without being shown.
+    virtual bool mayLogInUnseen() const { return false; }
     virtual void initWebView() {}
     virtual void showWebViewer() {}
     void hideWebViewer();

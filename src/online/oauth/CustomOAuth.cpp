@@ -31,6 +31,11 @@ void CustomOAuth::translate(const QString& titleKey, const QString& labelKey)
     setLabel(LanguageManager::getString(labelKey));
 }
 
+bool CustomOAuth::mayLogInUnseen() const
+{
+    return RunScope::require<LoginViewer>().mayHoldCookiesOf(*this);
+}
+
 void CustomOAuth::initWebView()
 {
     replaceWebView();

@@ -32,6 +32,7 @@ protected:
     void showWebViewer() override;
     void doOAuthCall(const std::shared_ptr<WebView>& stageWebView) override;
     std::shared_ptr<WebView> getStageWebView() const override { return _webView; }
+    bool mayLogInUnseen() const override;
     void initWebView() override;
 
     virtual void onWebViewLocationChange();

@@ -35,6 +35,10 @@ public:
     Q_DISABLE_COPY_MOVE(LoginViewer)
     virtual ~LoginViewer() = default;
 
+    /// False as long as the account's login was never shown, in this run or an earlier one. Asking doesn't load the
+    /// browser engine.
+    virtual bool mayHoldCookiesOf(const CustomOAuth& oauth) const = 0;
+
     virtual std::unique_ptr<WebView> createWebView() = 0;
 
     /// Puts a pop-up on the screen, headed by the account's `popupTitle()`. Its close button calls

@@ -56,6 +56,7 @@ class FakeLoginViewer final : public LoginViewer
 public:
     explicit FakeLoginViewer(sim::WebServer& services);
 
+    bool mayHoldCookiesOf(const CustomOAuth& /*oauth*/) const override { return true; }
     std::unique_ptr<WebView> createWebView() override;
     std::unique_ptr<LoginPopUp> showPopUp(CustomOAuth& oauth) override;
 

@@ -15,16 +15,32 @@ namespace kelvo {
 
 namespace {
 
+QString profileFolder()
+{
+    return QDir(platformFacts().dataFolder).filePath(u"login"_s);
+}
+
+/// An empty file that says that the account's login has been shown. It lies beside the cookies, to go when they go.
+QString shownMarker(const CustomOAuth& oauth)
+{
+    return QDir(profileFolder()).filePath(oauth.className + u".shown"_s);
+}
+
 /// The cookies in it are as good as passwords, so only the user may enter it.
 QString makeProfileFolder()
 {
-    const QString folder = QDir(platformFacts().dataFolder).filePath(u"login"_s);
+    const QString folder = profileFolder();
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }
 
 }  // namespace
+
+bool WebLoginViewer::mayHoldCookiesOf(const CustomOAuth& oauth) const
+{
+    return QFile::exists(shownMarker(oauth));
+}
 
 std::unique_ptr<WebView> WebLoginViewer::createWebView()
 {
@@ -39,6 +55,9 @@ std::unique_ptr<WebView> WebLoginViewer::createWebView()
 
 std::unique_ptr<LoginPopUp> WebLoginViewer::showPopUp(CustomOAuth& oauth)
 {
+    if (QFile marker(shownMarker(oauth)); !marker.open(QIODevice::WriteOnly))
+        Debug::error(marker.errorString());
+
     QObject* frame = nullptr;
     if (_window) {
         const QVariantMap properties{{u"parent"_s, QVariant::fromValue(_window->contentItem())},

@@ -18,6 +18,7 @@ class WebLoginViewer : public LoginViewer
 public:
     WebLoginViewer(QQmlEngine& engine, QQuickWindow& window) : _engine(&engine), _window(&window) {}
 
+    bool mayHoldCookiesOf(const CustomOAuth& oauth) const override;
     std::unique_ptr<WebView> createWebView() override;
     std::unique_ptr<LoginPopUp> showPopUp(CustomOAuth& oauth) override;
 
