@@ -274,6 +274,17 @@ TEST_F(Sharing, NothingIsSentWhenTheFileCannotBeMadeOrTheAccountIsNotSetUp)
     EXPECT_EQ(services.requests().size(), earlierRequests);
 }
 
+TEST_F(Sharing, AFullDiskFailsTheUploadsAndRaisesNoErrorThatWouldResetTheDevice)
+{
+    prepare({TRAINING_PEAKS, STRAVA}, ride());
+    {
+        const FullDisk disk(100);
+        share();
+    }
+    EXPECT_EQ(queue.uploadErrors().size(), 2);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Sharing, CleaningUpFollowsNoLink)
 {
     const QString precious = homePath(u"precious"_s);

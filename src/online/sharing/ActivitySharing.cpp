@@ -3,6 +3,7 @@
 #include "core/debug/Debug.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/Placeholders.h"
+#include "core/logging/ErrorLogging.h"
 #include "core/utils/GUID.h"
 #include "file/FileExtension.h"
 #include "file/FileHandler.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include <stdexcept>
 
@@ -95,6 +97,8 @@ bool ActivitySharing::writeFile()
     if (!SharingFolder::create())
         return false;
     fileObj = u"%1/%2uploadFile%3.%2"_s.arg(SharingFolder::path(), fileExtension, sharingGUID);
+    // The queue tells the failure. As an error event it would be shown a second time, and reset the device.
+    const QSignalBlocker toldByTheQueue(ErrorLogging::getInstance());
     return succeeded(fileExtension == FileExtension::FIT_FILE ? FileHandler::saveFIT(fileObj, *activity)
                                                               : FileHandler::saveTCX(fileObj, *activity));
 }
