@@ -136,7 +136,9 @@ void DeviceFirmware::updateView()
     if (_run != Run::None || showIfOffline())
         return;
     const auto unit = currentUnit();
-    if (unit && (unit->offers<IDSFirmwareUpdateSupported>() || unit->offers<IFirmwareUpdateSupported>())) {
+    const bool firmwareUpdateSupported =
+        unit && (unit->offers<IDSFirmwareUpdateSupported>() || unit->offers<IFirmwareUpdateSupported>());
+    if (firmwareUpdateSupported) {
         check(*unit);
         return;
     }

@@ -60,11 +60,8 @@ void DeviceSettingsUpload::onConnectedUnitChanged()
 void DeviceSettingsUpload::onUnitDataLoaded()
 {
     // A unit is back, and its load has stopped the watchdog.
-    if (!_uploading)
-        return;
-    ApplicationHandler::getInstance().showError(LanguageManager::getString(u"APP_ERROR.TIMEOUT_TITLE"_s),
-                                                LanguageManager::getString(u"APP_ERROR.TIMEOUT_DESCRIPTION_1"_s),
-                                                LanguageManager::getString(u"APP_ERROR.TIMEOUT_DESCRIPTION_2"_s));
+    if (_uploading)
+        ApplicationHandler::getInstance().showInterruption();
 }
 
 }  // namespace kelvo

@@ -31,7 +31,7 @@ DeviceScreenPage {
     ]
 
     CustomList {
-        id: list
+        id: trainingData
 
         objectName: "logList"
         anchors.fill: parent
@@ -39,7 +39,7 @@ DeviceScreenPage {
 
         delegate: TrainingDataItemView {
             screen: root.screen
-            owner: list
+            owner: trainingData
         }
     }
 

@@ -8,6 +8,7 @@ Rectangle {
     id: root
 
     required property YoutubeItem modelData
+    readonly property color transparentBgSkin: Qt.rgba(1, 1, 1, 0.8)
 
     objectName: "videoTile"
     width: LayoutSizes.appWidth
@@ -33,7 +34,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: texts.height + 2 * LayoutSizes.padding
-        color: Qt.rgba(1, 1, 1, 0.8)
+        color: root.transparentBgSkin
 
         Column {
             id: texts

@@ -53,6 +53,13 @@ void showErrorScreen(const QVariantMap& texts, bool isBack = false)
     ViewHandler::getInstance().showScreen(ViewHandler::VIEW_ERROR, texts, ViewHandler::slideToLeftTransition(), isBack);
 }
 
+QVariantMap timeoutTexts()
+{
+    return ErrorScreen::properties(LanguageManager::getString(u"APP_ERROR.TIMEOUT_TITLE"_s),
+                                   LanguageManager::getString(u"APP_ERROR.TIMEOUT_DESCRIPTION_1"_s),
+                                   LanguageManager::getString(u"APP_ERROR.TIMEOUT_DESCRIPTION_2"_s));
+}
+
 /// Whether the user is in the middle of something that a page opening by itself would break off or hide.
 bool isUserBusy()
 {
@@ -224,9 +231,7 @@ void ApplicationHandler::onCommunicationTimeout()
 {
     stopCommunicationTimeout();
     whenNavigatorIsIdle([this] {
-        showErrorScreen(ErrorScreen::properties(LanguageManager::getString(u"APP_ERROR.TIMEOUT_TITLE"_s),
-                                                LanguageManager::getString(u"APP_ERROR.TIMEOUT_DESCRIPTION_1"_s),
-                                                LanguageManager::getString(u"APP_ERROR.TIMEOUT_DESCRIPTION_2"_s)));
+        showErrorScreen(timeoutTexts());
         resetCommunication();
     });
 }
@@ -265,6 +270,11 @@ void ApplicationHandler::showError(const QString& title, const QString& descript
 {
     whenNavigatorIsIdle(
         [texts = ErrorScreen::properties(title, description1, description2)] { showErrorScreen(texts, true); });
+}
+
+void ApplicationHandler::showInterruption()
+{
+    whenNavigatorIsIdle([] { showErrorScreen(timeoutTexts(), true); });
 }
 
 void ApplicationHandler::whenNavigatorIsIdle(const std::function<void()>& step)

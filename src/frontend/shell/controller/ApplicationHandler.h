@@ -66,6 +66,8 @@ public:
     void showErrorWhenUndisturbed(const QString& text);
     /// Shows any other failure that is no reason to reset the device.
     void showError(const QString& title, const QString& description1, const QString& description2);
+    /// Shows the time-out's texts without resetting the device, for an operation that was cut off before it came back.
+    void showInterruption();
 
     /// The app's locale code.
     QString initialLanguage;
