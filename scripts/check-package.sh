@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset release --log-level=WARNING
-cmake --build --preset release --target kelvo-companion kelvo-demo package
+scripts/install-packages.sh app
+[[ -f build/release/build.ninja ]] || cmake --preset release --log-level=WARNING -DKELVO_BUILD_TESTS=OFF
+cmake --build --preset release --target kelvo-companion kelvo-demo
+cpack --config build/release/CPackConfig.cmake
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT

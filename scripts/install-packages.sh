@@ -4,7 +4,7 @@
 set -euo pipefail
 
 app=(
-    ca-certificates ccache cmake g++ mold ninja-build pkg-config
+    ca-certificates ccache cmake desktop-file-utils dpkg-dev file g++ mold ninja-build pkg-config
     fonts-liberation libpugixml-dev libsecret-1-0 libusb-1.0-0-dev zlib1g-dev
     qt6-base-dev qt6-declarative-dev qt6-httpserver-dev qt6-qpa-plugins qt6-svg-dev qt6-websockets-dev
     qtkeychain-qt6-dev
@@ -17,7 +17,7 @@ test=(
     dbus-x11 gnome-keyring gpsbabel gzip libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
     locales openssl tzdata umockdev
 )
-ci=(clang-16 clang-format-16 clang-tidy-16 desktop-file-utils dpkg-dev file git libclang-rt-16-dev llvm-16)
+ci=(clang-16 clang-format-16 clang-tidy-16 git libclang-rt-16-dev llvm-16)
 
 case "${1:-test}" in
 app) wanted=("${app[@]}") ;;
