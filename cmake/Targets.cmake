@@ -59,6 +59,8 @@ function(kelvo_add_qml_library name)
     qt_add_library(kelvo_${name} STATIC ${sources})
     target_link_libraries(kelvo_${name} PUBLIC Qt6::Quick ${arg_USES})
     kelvo_use_precompiled_headers(kelvo_${name} kelvo_quick_headers)
+    # Qt 6.4 miscompiles some bindings to C++. As byte code they run in the release just as they do in the tests.
+    set_target_properties(kelvo_${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(
         kelvo_${name}
         URI ${arg_URI}
