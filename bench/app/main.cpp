@@ -4,6 +4,7 @@
 #include "communication/KelvoDeviceCommunicationHandler.h"
 #include "core/cache/ConfigCache.h"
 #include "frontend/screens/Screens.h"
+#include "frontend/screens/deviceSettings/DeviceSettings.h"
 #include "frontend/screens/trainingData/TrainingData.h"
 #include "frontend/screens/trainingData/TrainingDataDownload.h"
 #include "frontend/shell/navigation/ViewHandler.h"
@@ -34,6 +35,8 @@ constexpr int ALL_RIDES = 255;
 /// For each log, a download waits 1000 ms before the read and 500 ms after the saving.
 constexpr auto WAITS_PER_LOG = 1500ms;
 constexpr auto IDLE_TIME = 10s;
+/// The settings screen waits this long before it makes its rows.
+constexpr auto WAIT_BEFORE_SETTINGS = 150ms;
 
 void report(const char* figure, double value, const char* unit, double limit)
 {
@@ -71,11 +74,12 @@ Screen* screenShowing(View view)
     return screen && screen->view() == view && ViewHandler::getInstance().isIdle() ? screen : nullptr;
 }
 
-void listFullComputer(sim::SimulatedUsbHost& usb)
+std::shared_ptr<sim::GpsComputer> listFullComputer(sim::SimulatedUsbHost& usb)
 {
     auto rides = sim::sampleRides(ALL_RIDES - LONG_RIDES, 120, QDate(2024, 4, 1));
     std::ranges::copy(sim::sampleRides(LONG_RIDES), std::back_inserter(rides));
-    usb.plug(sim::makeGpsComputer(rides));
+    auto computer = sim::makeGpsComputer(rides);
+    usb.plug(computer);
     await([] { return screenShowing<TrainingData>(View::DeviceConnected); });
     if (screenShowing<TrainingData>(View::DeviceConnected)->logCount() != ALL_RIDES)
         qFatal("The list is incomplete");
@@ -84,6 +88,7 @@ void listFullComputer(sim::SimulatedUsbHost& usb)
     const auto peak = QRegularExpression(uR"(VmHWM:\s*(\d+))"_s).match(ownProcessFile(u"status"_s));
     report("peak memory with 255 logs listed", peak.captured(1).toDouble() / 1024, "MB", 120);
     report("web engine loaded", ownProcessFile(u"maps"_s).contains(u"WebEngine") ? 1 : 0, "", 0);
+    return computer;
 }
 
 void idle(const int& frames)
@@ -110,11 +115,32 @@ void downloadLongRides()
     report("download: time beyond its waits", 100 * (taken / (LONG_RIDES * WAITS_PER_LOG) - 1), "%", 2);
 }
 
+/// The wireless computer has the most rows, and the first visit is the slowest.
+void openSettings(sim::SimulatedUsbHost& usb, const int& frames)
+{
+    ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA);
+    await([] { return screenShowing<TrainingData>(View::DeviceNotConnected); });
+    usb.plug(sim::makeDockedComputer());
+    await([] { return screenShowing<TrainingData>(View::DeviceConnected); });
+    pause(500ms);
+
+    const auto start = scheduler().elapsed();
+    ViewHandler::getInstance().showScreen(ViewHandler::VIEW_DEVICE_SETTINGS);
+    await([] { return screenShowing<DeviceSettings>(View::DeviceConnected); });
+    int framesWithoutRows = 0;
+    const auto* screen = screenShowing<DeviceSettings>(View::DeviceConnected);
+    const QObject listener;
+    QObject::connect(screen, &DeviceSettings::editorsChanged, &listener, [&] { framesWithoutRows = frames; });
+    await([&] { return screen->hasTotals() && frames > framesWithoutRows; });
+    const std::chrono::duration<double, std::milli> taken = scheduler().elapsed() - start - WAIT_BEFORE_SETTINGS;
+    report("settings: time beyond the wait", taken.count(), "ms", 100);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const Program program(argc, argv, u"Measures start-up, memory, idle load and download time."_s,
+    const Program program(argc, argv, u"Measures start-up, memory, idle load, download and settings times."_s,
                           {{u"launched"_s, u"The moment of the launch, in ms since 1970."_s, u"time"_s}});
     const auto sinceLaunch = [launched = program.commandLine().value(u"launched"_s).toLongLong()] {
         return static_cast<double>(scheduler().now().toMSecsSinceEpoch() - launched);
@@ -135,7 +161,9 @@ int main(int argc, char** argv)
     await([&app] { return app.hasStarted(); });
     report("first screen usable", sinceLaunch(), "ms", 1500);
 
-    listFullComputer(usb);
+    const auto computer = listFullComputer(usb);
     idle(frames);
     downloadLongRides();
+    usb.unplug(computer);
+    openSettings(usb, frames);
 }

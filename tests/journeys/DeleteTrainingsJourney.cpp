@@ -35,13 +35,13 @@ TEST_F(Deleting, TheGpsComputerLosesItsLogsAndNothingElse)
     const auto settingsAndTotals = [this] { return gps->memory.read(sim::GpsComputer::SETTINGS_ADDRESS, 64); };
     const Bytes before = settingsAndTotals();
     openWith(gps);
-    advance(1min);
+    advance(10s);
     EXPECT_EQ(gps->logCount, 3);
 
     tap(u"deleteButton"_s);
     EXPECT_TRUE(shows(u"deleteProgress"_s));
     awaitItem(u"deleteComplete"_s);
-    advance(2min);
+    advance(70s);
     EXPECT_TRUE(shows(u"deleteComplete"_s));
     EXPECT_EQ(gps->logCount, 0);
     EXPECT_EQ(listedLogs(), 0);
@@ -65,7 +65,7 @@ TEST_F(Deleting, TheListIsEmptiedAlsoWhenTheScreenWasLeftMidway)
     tap(u"deleteButton"_s);
     goTo(ViewHandler::VIEW_DEVICE_SETTINGS);
     EXPECT_EQ(listedLogs(), 3);
-    advance(2min);
+    advance(70s);
     EXPECT_EQ(screenID(), ViewHandler::VIEW_DEVICE_SETTINGS);
     EXPECT_EQ(listedLogs(), 0);
 }

@@ -206,7 +206,7 @@ TEST_F(SettingsUpload, AUnitThatHasGoneBeforeTheStartLeadsBack)
     openWith(gps);
     tap(u"uploadBtn"_s);
     usb().unplug(gps);
-    advance(2min);
+    advance(70s);
     EXPECT_EQ(screenID(), ViewHandler::VIEW_DEVICE_SETTINGS);
     EXPECT_TRUE(shows(u"deviceNotConnected"_s));
 }
@@ -218,7 +218,7 @@ TEST_F(SettingsUpload, GoingBackNeitherStopsTheWritesNorGoesBackTwice)
     tap(u"uploadBtn"_s);
     advance(1s);
     goBack();
-    advance(2min);
+    advance(70s);
     EXPECT_EQ(station->computer->totals[58], 7);
 
     tap(u"uploadBtn"_s);
