@@ -11,13 +11,12 @@ DeviceScreenPage {
 
     devicePage: screen
     footer.singleCenteredButton: true
-    footerButtons: IconButton {
+    footerButtons: FooterAction {
         objectName: "uploadBtn"
         visible: root.isConnectedViewShown
         image: Textures.UPLOAD_ICON
-        highlight: true
         text: LanguageManager.getString("BUTTON_LABEL_UPLOAD")
-        onTouchHandler: root.screen.uploadData()
+        onChosen: root.screen.uploadData()
     }
 
     CustomVScrollContainer {
