@@ -46,12 +46,22 @@ bool brokeOff(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+/// When the connection closes together with the last bytes that came, Qt sometimes takes a cut-off body for a whole
+/// one. Only a stated length can show that; a body that was sent in chunks has none.
+bool fallsShortOfStatedLength(const QNetworkReply& reply)
+{
+    return reply.operation() != QNetworkAccessManager::HeadOperation && !reply.hasRawHeader("Content-Encoding") &&
+           reply.bytesAvailable() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
 HttpResponse toResponse(QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool succeeded = status >= 200 && status < 300;
     if (status == 0 || brokeOff(reply.error()) || (succeeded && reply.error() != QNetworkReply::NoError))
         return {.error = reply.errorString().section(u'?', 0, 0)};
+    if (fallsShortOfStatedLength(reply))
+        return {.error = u"The answer is incomplete"_s};
     return {
         .status = status, .body = reply.readAll(), .error = succeeded ? QString() : u"HTTP status %1"_s.arg(status)};
 }

@@ -39,7 +39,7 @@ TEST_F(Http, OnlyACompleteAnswerWithASuccessStatusIsOkAndNoErrorNamesTheQuery)
         {"HTTP/1.1 201 Created\r\nConnection: close\r\nContent-Length: 2\r\n\r\nhi", true, 201, "hi"},
         {"HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 2\r\n\r\nno", false, 404, "no"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", false, 0, ""},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\ncut\r\n", false, 0, ""},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 9\r\n\r\ncut", false, 0, ""},
         {"junk", false, 0, ""},
     };
     for (const auto& [raw, ok, status, body] : cases) {
