@@ -1,6 +1,7 @@
 #include "communication/DownloadCheck.h"
 
 #include "platform/Text.h"
+#include "platform/WebPage.h"
 
 #include <QByteArray>
 
@@ -12,10 +13,7 @@ std::optional<QString> downloadProblem(const HttpResponse& response)
         return response.error;
     if (response.body.isEmpty())
         return u"the answer is empty"_s;
-
-    // Proxies and misconfigured servers send their error pages with a success status.
-    const QByteArray start = response.body.left(256).trimmed().toLower();
-    if (start.startsWith("<!doctype") || start.startsWith("<html") || start.startsWith("<?xml"))
+    if (isWebPage(response.body) || response.body.trimmed().startsWith("<?xml"))
         return u"the answer is a web page"_s;
     return std::nullopt;
 }

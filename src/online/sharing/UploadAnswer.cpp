@@ -1,5 +1,7 @@
 #include "online/sharing/UploadAnswer.h"
 
+#include "platform/WebPage.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -19,8 +21,7 @@ UploadAnswer UploadAnswer::fromJson(const QByteArray& body)
 
 UploadAnswer UploadAnswer::fromWorkoutXml(const QByteArray& body)
 {
-    const QByteArray start = body.trimmed().left(sizeof "<!doctype html").toLower();
-    UploadAnswer answer{.hasError = start.startsWith("<!doctype html") || start.startsWith("<html")};
+    UploadAnswer answer{.hasError = isWebPage(body)};
     pugi::xml_document document;
     if (document.load_buffer(body.constData(), static_cast<std::size_t>(body.size()))) {
         for (const pugi::xpath_node& id : document.select_nodes("/*/*[local-name()='Workout']/*[local-name()='Id']"))
