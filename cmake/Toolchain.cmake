@@ -19,7 +19,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without this leeway ccache refuses every file that uses a precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(leeway CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    # The inode cache spares it from hashing that header anew for each of them.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${leeway} CCACHE_INODECACHE=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
