@@ -46,12 +46,12 @@ bool brokeOff(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
-/// When the connection closes together with the last bytes that came, Qt sometimes takes a cut-off body for a whole
-/// one. Only a stated length can show that; a body that was sent in chunks has none.
-bool fallsShortOfStatedLength(const QNetworkReply& reply)
+std::optional<qint64> statedBodyLength(const QNetworkReply& reply)
 {
-    return reply.operation() != QNetworkAccessManager::HeadOperation && !reply.hasRawHeader("Content-Encoding") &&
-           reply.bytesAvailable() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    const bool describesBody =
+        reply.operation() != QNetworkAccessManager::HeadOperation && !reply.hasRawHeader("Content-Encoding");
+    return length.isValid() && describesBody ? std::optional(length.toLongLong()) : std::nullopt;
 }
 
 HttpResponse toResponse(QNetworkReply& reply)
@@ -60,10 +60,15 @@ HttpResponse toResponse(QNetworkReply& reply)
     const bool succeeded = status >= 200 && status < 300;
     if (status == 0 || brokeOff(reply.error()) || (succeeded && reply.error() != QNetworkReply::NoError))
         return {.error = reply.errorString().section(u'?', 0, 0)};
-    if (fallsShortOfStatedLength(reply))
+
+    // When the connection closes together with the last bytes that came, Qt sometimes takes a cut-off body for whole.
+    const auto length = statedBodyLength(reply);
+    if (reply.bytesAvailable() < length.value_or(0))
         return {.error = u"The answer is incomplete"_s};
-    return {
-        .status = status, .body = reply.readAll(), .error = succeeded ? QString() : u"HTTP status %1"_s.arg(status)};
+    return {.status = status,
+            .body = reply.readAll(),
+            .error = succeeded ? QString() : u"HTTP status %1"_s.arg(status),
+            .lengthChecked = length.has_value()};
 }
 
 }  // namespace

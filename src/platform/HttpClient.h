@@ -48,6 +48,8 @@ struct HttpResponse
     QByteArray body;
     /// Why the request failed. It never holds the address's query, where tokens travel.
     QString error;
+    /// Whether the server stated the body's length. Without that, a body that was cut off may pass for a whole one.
+    bool lengthChecked = false;
 };
 
 /// The handle of a request under way. Dropping or replacing it aborts the request, and no callback follows.

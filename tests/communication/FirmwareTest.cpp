@@ -2,6 +2,7 @@
 #include "core/AppDescriptor.h"
 #include "core/ServiceSettings.h"
 #include "model/device/UnitFactory.h"
+#include "support/ScriptedServer.h"
 
 #include <QJsonArray>
 
@@ -149,6 +150,22 @@ TEST_F(GpsFirmware, ABadDownloadNeverReachesTheUnit)
 
     EXPECT_EQ(errors.size(), 9);
     EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
+}
+
+TEST_F(GpsFirmware, AnImageOfUnstatedLengthIsFlashedOnlyWhenTwoCopiesAgree)
+{
+    ScriptedServer server;
+    server.rawAnswer = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + image;
+    server.nextAnswer = server.rawAnswer->chopped(5 * 78);
+    services.firmware.offers.first().fileURL = server.url().toString();
+    ASSERT_TRUE(findUpdate());
+    EXPECT_FALSE(updateGpsComputer());
+    EXPECT_FALSE(gps->bootloader.erased);
+
+    ASSERT_TRUE(awaitUnitLoaded());
+    ASSERT_TRUE(findUpdate());
+    EXPECT_TRUE(updateGpsComputer());
+    EXPECT_TRUE(gps->bootloader.complete);
 }
 
 TEST_F(GpsFirmware, ADownloadThatOutlastsItsUnitIsDropped)

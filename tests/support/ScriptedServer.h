@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace kelvo {
 
@@ -33,14 +34,16 @@ public:
 
     /// With none, the server keeps the connection open and says nothing.
     std::optional<QByteArray> rawAnswer;
+    /// Takes the place of `rawAnswer` once.
+    std::optional<QByteArray> nextAnswer;
     QByteArray received;
 
 private:
     void serve(QTcpSocket& socket)
     {
         received += socket.readAll();
-        if (rawAnswer) {
-            socket.write(*rawAnswer);
+        if (const auto answer = nextAnswer ? std::exchange(nextAnswer, std::nullopt) : rawAnswer) {
+            socket.write(*answer);
             socket.disconnectFromHost();
         }
     }

@@ -139,16 +139,26 @@ void FirmwareUpdateHandler::startUpdate()
     }
     _started = true;
     reset();
-    _download = HttpClient::getInstance().send(
-        {.url = QUrl(offer->fileURL), .onDownloadProgress = [this](qint64, qint64) { expectProgress(); }},
-        [this](const HttpResponse& response) { onDownloaded(response); });
+    download(QUrl(offer->fileURL));
     onTransferProgress(0);
 }
 
-void FirmwareUpdateHandler::onDownloaded(const HttpResponse& response)
+void FirmwareUpdateHandler::download(const QUrl& url, const QByteArray& firstCopy)
 {
+    _download =
+        HttpClient::getInstance().send({.url = url, .onDownloadProgress = [this](qint64, qint64) { expectProgress(); }},
+                                       std::bind_front(&FirmwareUpdateHandler::onDownloaded, this, url, firstCopy));
+}
+
+void FirmwareUpdateHandler::onDownloaded(const QUrl& url, const QByteArray& firstCopy, const HttpResponse& response)
+{
+    // Nothing in an image shows that it is whole. If the server doesn't state its length, two copies have to agree.
     if (const auto problem = downloadProblem(response))
         fail(STREAM_ERROR + *problem);
+    else if (!response.lengthChecked && firstCopy.isEmpty())
+        download(url, response.body);
+    else if (!response.lengthChecked && response.body != firstCopy)
+        fail(STREAM_ERROR + u"the answer is incomplete"_s);
     else if (!R9GPSFirmwareTransfer::endsInFinalPackage(asByteSpan(response.body).size()))
         fail(u"invalid firmware file"_s);
     else

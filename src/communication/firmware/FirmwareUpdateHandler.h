@@ -81,7 +81,8 @@ private:
     void failCheck(const QString& reason);
 
     [[nodiscard]] std::optional<FirmwareUpdateItem> offerForCurrentUnit() const;
-    void onDownloaded(const HttpResponse& response);
+    void download(const QUrl& url, const QByteArray& firstCopy = {});
+    void onDownloaded(const QUrl& url, const QByteArray& firstCopy, const HttpResponse& response);
     void startTransfer(const Bytes& image);
     void onTransferProgress(unsigned percent);
     void onTransferComplete();
