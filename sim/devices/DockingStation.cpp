@@ -2,6 +2,7 @@
 
 #include "sim/devices/Packing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -26,8 +27,20 @@ SimulatedDevice::Answer yesOrNo(bool value)
 
 DockingStation::DockingStation(std::shared_ptr<WirelessComputer> docked) : computer(std::move(docked)) {}
 
+std::shared_ptr<WirelessComputer> DockingStation::swapComputer(std::shared_ptr<WirelessComputer> next)
+{
+    return std::exchange(computer, std::move(next));
+}
+
+void DockingStation::swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next)
+{
+    _plannedSwap = PlannedSwap{.prefix = std::move(prefix), .next = std::move(next)};
+}
+
 SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
 {
+    if (_plannedSwap && std::ranges::mismatch(_plannedSwap->prefix, frame).in1 == _plannedSwap->prefix.end())
+        swapComputer(std::exchange(_plannedSwap, std::nullopt)->next);
     if (sameBytes(frame, {MODE}))
         return yesOrNo(inBootloader);
     if (sameBytes(frame, {ENTER_BOOTLOADER}))

@@ -7,6 +7,7 @@
 #include "sim/devices/WirelessComputer.h"
 
 #include <memory>
+#include <optional>
 
 namespace kelvo::sim {
 
@@ -27,6 +28,11 @@ public:
     void connectionClosed() override;
     void powerOff() override;
 
+    /// Lifts the computer out and sets the other one in, or none, faster than the app polls. Gives the one lifted out.
+    std::shared_ptr<WirelessComputer> swapComputer(std::shared_ptr<WirelessComputer> next);
+    /// The same, just before the station takes the next frame that begins with these bytes.
+    void swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next);
+
     /// The computer in the station. Assign to it to put one in or take it out.
     std::shared_ptr<WirelessComputer> computer;
     FirmwareVersion version{.majorNumber = 1, .minorNumber = 2};
@@ -34,8 +40,16 @@ public:
     StationBootloader bootloader;
 
 private:
+    struct PlannedSwap
+    {
+        Bytes prefix;
+        std::shared_ptr<WirelessComputer> next;
+    };
+
     Answer runFirmware(ByteSpan frame);
     Answer runBootloader(ByteSpan frame);
+
+    std::optional<PlannedSwap> _plannedSwap;
 };
 
 }  // namespace kelvo::sim

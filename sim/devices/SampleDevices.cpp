@@ -6,10 +6,10 @@
 namespace kelvo::sim {
 namespace {
 
-template <typename Computer>
-std::shared_ptr<Computer> computerWith(const std::vector<RidePlan>& rides)
+template <typename Computer, typename... Identity>
+std::shared_ptr<Computer> computerWith(const std::vector<RidePlan>& rides, Identity... identity)
 {
-    auto computer = std::make_shared<Computer>();
+    auto computer = std::make_shared<Computer>(identity...);
     for (const RidePlan& plan : rides)
         if (!computer->addRide(plan))
             throw std::length_error("the rides don't fit into the simulated computer");
@@ -36,9 +36,14 @@ std::shared_ptr<GpsComputer> makeGpsComputer(const std::vector<RidePlan>& rides)
     return computerWith<GpsComputer>(rides);
 }
 
+std::shared_ptr<WirelessComputer> makeWirelessComputer(const std::vector<RidePlan>& rides, std::int64_t serialNumber)
+{
+    return computerWith<WirelessComputer>(rides, serialNumber);
+}
+
 std::shared_ptr<DockingStation> makeDockedComputer(const std::vector<RidePlan>& rides)
 {
-    return std::make_shared<DockingStation>(computerWith<WirelessComputer>(rides));
+    return std::make_shared<DockingStation>(makeWirelessComputer(rides));
 }
 
 }  // namespace kelvo::sim

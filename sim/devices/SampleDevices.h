@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace kelvo::sim {
 /// a third of `longestSamples` and all of it; the default makes rides of up to two and a half hours.
 std::vector<RidePlan> sampleRides(int count, int longestSamples = 1800, QDate lastDay = QDate(2024, 5, 18));
 
-/// Devices that hold the rides. Both throw `std::length_error` when the rides don't fit.
+/// Devices that hold the rides. They throw `std::length_error` when the rides don't fit.
 std::shared_ptr<GpsComputer> makeGpsComputer(const std::vector<RidePlan>& rides = sampleRides(6));
+std::shared_ptr<WirelessComputer>
+makeWirelessComputer(const std::vector<RidePlan>& rides,
+                     std::int64_t serialNumber = WirelessComputer::DEFAULT_SERIAL_NUMBER);
 std::shared_ptr<DockingStation> makeDockedComputer(const std::vector<RidePlan>& rides = sampleRides(6));
 
 }  // namespace kelvo::sim

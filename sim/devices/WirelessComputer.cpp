@@ -25,6 +25,13 @@ Bytes sealed(BitWriter& block)
     return block.checksum(SEED).put(TRAILER, 32).bytes();
 }
 
+/// A block whose bytes have been changed in place.
+void reseal(Bytes& block)
+{
+    const std::size_t checksum = block.size() - 5;
+    block[checksum] = sumOf(ByteSpan(block).first(checksum), SEED);
+}
+
 bool isSealed(ByteSpan block)
 {
     return endsWithChecksum(block.first(block.size() - 4), SEED) && littleEndian(block.last(4)) == TRAILER;
@@ -108,6 +115,15 @@ LogRange WirelessComputer::rangeOf(int log) const
 void WirelessComputer::damageHeader(int log)
 {
     headers.at(static_cast<std::size_t>(log + 1) * HEADER_SIZE - 1) ^= 0xFFU;
+}
+
+void WirelessComputer::personalise(int riderAge, std::uint32_t firstBikeMetres)
+{
+    settings.at(9) = static_cast<std::uint8_t>(riderAge);
+    reseal(settings);
+    for (std::size_t i = 0; i < 4; ++i)
+        totals.at(i) = static_cast<std::uint8_t>(firstBikeMetres >> (8 * i));
+    reseal(totals);
 }
 
 std::optional<Bytes> WirelessComputer::read(ByteSpan frame) const

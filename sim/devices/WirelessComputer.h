@@ -32,6 +32,8 @@ public:
     LogRange rangeOf(int log) const;
     /// Makes the header's checksum fail.
     void damageHeader(int log);
+    /// Makes it another rider's: the settings hold that age, the totals that many whole metres on the first bike.
+    void personalise(int riderAge, std::uint32_t firstBikeMetres);
 
     /// The blocks as they go over the wire: 11, 39 and 69 bytes, and 115 for each log.
     Bytes unitInformation;
