@@ -28,6 +28,12 @@ void DockingStationHandler::startScanDockingStation()
     scanDockingStationStopped = false;
 }
 
+void DockingStationHandler::forgetUnit()
+{
+    unitInitialised = false;
+    emit unitDisconnectedEvent();
+}
+
 QString DockingStationHandler::getDSVersionString(const QString& /*version*/) const
 {
     return u"0"_s;

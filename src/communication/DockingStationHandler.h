@@ -36,6 +36,10 @@ public:
     virtual void stopScanDockingStation();
     virtual void startScanDockingStation();
 
+    /// The identified unit no longer answers from the station: it has left, as a poll would have found had the rider
+    /// been slower in swapping it for another. The next poll identifies whichever unit sits in the station now.
+    virtual void forgetUnit();
+
     /// The display form of the given version, or of the station's own: "1.2" for "10200".
     [[nodiscard]] virtual QString getDSVersionString(const QString& version = {}) const;
 

@@ -46,9 +46,19 @@ void KelvoDeviceCommunicationHandler::setCurrentOnlineUnit(std::shared_ptr<Unit>
 
 void KelvoDeviceCommunicationHandler::setCurrentOnlineUnitHandler(UnitHandler* handler)
 {
-    if (_currentOnlineUnitHandler && _currentOnlineUnitHandler != handler)
+    if (_currentOnlineUnitHandler && _currentOnlineUnitHandler != handler) {
+        disconnect(_currentOnlineUnitHandler, &UnitHandler::unitSwapped, this, &Session::onUnitSwapped);
         _currentOnlineUnitHandler->destructor();
+    }
     _currentOnlineUnitHandler = handler;
+    if (handler)
+        connect(handler, &UnitHandler::unitSwapped, this, &Session::onUnitSwapped, Qt::UniqueConnection);
+}
+
+void KelvoDeviceCommunicationHandler::onUnitSwapped()
+{
+    if (_currentDSHandler)
+        _currentDSHandler->forgetUnit();
 }
 
 void KelvoDeviceCommunicationHandler::setDownloadMode(bool enabled)

@@ -76,6 +76,7 @@ private:
     void listenForUnit();
     void onUnitInitialised(const UnitEvent& event);
     void onUnitDisconnected();
+    void onUnitSwapped();
 
     void load(const QString& type, UnitSignal result, LoadStep next);
     void onSettingsLoaded();

@@ -70,6 +70,9 @@ signals:
     void downloadError();
     void eventUnitTypeDoNotMatch();
     void eventUnitSerialNumberDoNotMatch();
+    /// Another unit, or none, answers where this handler's unit was: the rider has swapped the computers in the
+    /// docking station. The operation has ended without its result.
+    void unitSwapped();
 
 protected:
     using Step = std::function<void()>;

@@ -36,7 +36,7 @@ TEST_F(WirelessHandler, TheStationIsAskedOnceAndThenPolled)
     runFor(6s);
     EXPECT_THAT(takeTraffic(usb), ElementsAre("247", "+0 245", "+0 244", "+0 254", "+0 239 0 6 0 0 0 0 0 0 246",
                                               "+1000 239 0 7 0 0 0 0 0 0 247", "+0 239 0 15 0 0 0 0 0 0 255",
-                                              "+1500 239 1 3 1 0 0 89 1 0 79", "+3000 244", "+3000 244"));
+                                              "+1500 239 1 3 1 0 0 89 1 0 79", "+0 254", "+3000 244", "+3000 244"));
     EXPECT_EQ(unit().GUID(), "R4.1WLX_4100567890");
     EXPECT_EQ(unit().softwareRevision, "ver 3 type:1");
 
@@ -105,7 +105,7 @@ TEST_F(WirelessHandler, LogsAreReadInPackages)
     ASSERT_TRUE(download({all[0], all[1]}));
     ASSERT_TRUE(download({}));
     EXPECT_THAT(takeTraffic(usb, false),
-                ElementsAre("239 1 4 0 16 0 0 16 0 21", "+3000 239 1 4 0 32 0 0 16 0 37",
+                ElementsAre("254", "+0 239 1 4 0 16 0 0 16 0 21", "+3000 239 1 4 0 32 0 0 16 0 37",
                             "+3000 239 1 4 0 48 0 100 0 0 137", "+3000 239 1 4 0 16 0 0 16 0 21"));
     EXPECT_THAT(noticesOf(progress), ElementsAre("33 1/2", "66 1/2", "100 1/2", "100 2/2", "100 1/1"));
 }
@@ -152,7 +152,7 @@ TEST_F(WirelessHandler, SettingsAndTotalsAreWrittenAndReadBack)
     handler().sendToKX(UnitHandler::WRITE_UNIT_CLOCK);
     ASSERT_TRUE(writeSettings());
     ASSERT_TRUE(writeTotals());
-    EXPECT_THAT(takeTraffic(usb, false), ElementsAre("[49]", "+1000 [79]"));
+    EXPECT_THAT(takeTraffic(usb, false), ElementsAre("254", "+0 [49]", "+1000 254", "+0 [79]"));
     EXPECT_EQ(computer->clockSetTo.value().toSecsSinceEpoch(), now.toSecsSinceEpoch());
 
     usb.unplug(station);
@@ -166,7 +166,7 @@ TEST_F(WirelessHandler, ADeletionEmptiesTheUnitAndTheList)
     ASSERT_TRUE(plugAndLoad(station));
     usb.frames.clear();
     ASSERT_TRUE(write(UnitHandler::DELETE_UNIT_LOG_DATA_FROM_DEVICE, &UnitHandler::logDeleteCompleteEvent));
-    EXPECT_THAT(takeTraffic(usb), ElementsAre("240 2"));
+    EXPECT_THAT(takeTraffic(usb), ElementsAre("254", "+0 240 2"));
     EXPECT_EQ(computer->logCount(), 0);
     EXPECT_THAT(logs().loadedLogs, IsEmpty());
 }

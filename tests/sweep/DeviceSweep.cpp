@@ -57,7 +57,7 @@ const FaultGroup GROUPS[] = {
 /// The frames, by their beginning, in whose reply a changed byte is not noticed as a fault of the cable.
 const std::pair<Bytes, Leeway> BLIND_SPOTS[] = {
     {{244}, Leeway::Removal},             // every answer but 1 says that the station is empty
-    {{254}, Leeway::OtherContent},        // only the station checks the identity
+    {{254}, Leeway::Removal},             // another identity counts as another computer set in
     {{239, 1, 3}, Leeway::Omission},      // a header's checksum fails as that of a damaged log does
     {{239, 1, 4}, Leeway::OtherContent},  // the wireless computer's records have no checksum
 };
@@ -78,8 +78,11 @@ std::vector<std::size_t> sampled(const std::vector<sim::WireFrame>& frames)
     return indices;
 }
 
-Leeway leewayOf(const sim::WireFrame& frame, Fault fault)
+Leeway leewayOf(const sim::WireFrame& frame, Fault fault, operations::Factory operation)
 {
+    // The identity that a unit is first known by is taken as it comes: only the station checks it.
+    if (operation == operations::load && fault == Fault::Corrupt && frame.bytes == Bytes{254})
+        return Leeway::OtherContent;
     for (const auto& [prefix, leeway] : BLIND_SPOTS) {
         if (fault == Fault::Corrupt && std::ranges::mismatch(prefix, frame.bytes).in1 == prefix.end())
             return leeway;
@@ -90,7 +93,7 @@ Leeway leewayOf(const sim::WireFrame& frame, Fault fault)
 class DeviceSweep : public Sweep, public testing::WithParamInterface<std::tuple<Row, FaultGroup>>
 {
 protected:
-    void runWith(std::size_t index, Fault fault)
+    void runWith(std::size_t index, Fault fault, operations::Factory operation)
     {
         const sim::WireFrame& frame = cleanFrames[index];
         const auto expectHit = [&] {
@@ -99,7 +102,7 @@ protected:
         };
         runRound({.begin = [&] { usb().failFrame(static_cast<int>(index) + 1, fault); },
                   .end = expectHit,
-                  .leeway = leewayOf(frame, fault)});
+                  .leeway = leewayOf(frame, fault, operation)});
     }
 };
 
@@ -117,7 +120,7 @@ TEST_P(DeviceSweep, LosesNothing)
             if (needsReply && frame.reply.empty())
                 continue;
             SCOPED_TRACE(named.name);
-            EXPECT_NO_THROW(runWith(index, named.fault));
+            EXPECT_NO_THROW(runWith(index, named.fault, row.make));
         }
     }
 }

@@ -22,7 +22,6 @@ constexpr auto POLL_INTERVAL = 3000ms;
 constexpr auto START_UP_DELAY = 2000ms;
 
 constexpr std::size_t VERSION_LENGTH = 2;
-constexpr std::size_t UNIT_INFORMATION_LENGTH = 11;
 
 constexpr BitField STATUS{0, 0, 16};
 constexpr BitField SERIAL_NUMBER{2, 0, 48};
@@ -139,6 +138,14 @@ void R41WLXDSHandler::startScanDockingStation()
     scanAfterPollInterval();
 }
 
+void R41WLXDSHandler::forgetUnit()
+{
+    // The scan is stopped while a unit loads, and nothing else would find the unit that took its place.
+    if (scanDockingStationStopped)
+        startScanDockingStation();
+    DockingStationHandler::forgetUnit();
+}
+
 void R41WLXDSHandler::scanAfterPollInterval()
 {
     if (!scanDockingStationStopped)
@@ -189,10 +196,16 @@ void R41WLXDSHandler::onUnitInformation(ByteSpan reply)
 
 std::shared_ptr<Unit> R41WLXDSHandler::decodeUnitInformation(ByteSpan reply)
 {
-    if (STATUS.read(reply) == STATUS_INVALID_CHECKSUM) {
+    auto unit = unitOf(reply);
+    if (!unit)
         raiseError(u"R41WLXDSHandler > decodeUnitInformation: invalid checksum"_s);
+    return unit;
+}
+
+std::shared_ptr<Unit> R41WLXDSHandler::unitOf(ByteSpan reply)
+{
+    if (reply.size() < UNIT_INFORMATION_LENGTH || STATUS.read(reply) == STATUS_INVALID_CHECKSUM)
         return nullptr;
-    }
     auto unit = std::make_shared<UnitR41WLX>();
     const auto serialNumber = SERIAL_NUMBER.read<qint64>(reply);
     unit->serialNumber = serialNumber == 0 ? u"XXX123456"_s : QString::number(serialNumber);

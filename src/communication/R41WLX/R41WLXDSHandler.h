@@ -40,6 +40,9 @@ public:
     static constexpr int VALID_FILE_ROWS = 1792;
     static inline const QString VALID_FILE_ROW_BEGIN = u":"_s;
 
+    /// The length of the unit information, the reply to `GET_VERSION_DATA_COMMAND`.
+    static constexpr std::size_t UNIT_INFORMATION_LENGTH = 11;
+
     R41WLXDSHandler();
 
     void destructor() override;
@@ -51,6 +54,10 @@ public:
     void scanDockingStation() override;
     void stopScanDockingStation() override;
     void startScanDockingStation() override;
+    void forgetUnit() override;
+
+    /// The unit that the unit information describes, or none when the station marks it as spoilt.
+    [[nodiscard]] static std::shared_ptr<Unit> unitOf(ByteSpan unitInformation);
 
     /// 10200 for the reply 1, 2.
     [[nodiscard]] static unsigned resolveDSVersion(ByteSpan reply);

@@ -1,5 +1,6 @@
 #include "communication/R41WLX/R41WLXHandler.h"
 
+#include "communication/R41WLX/R41WLXDSHandler.h"
 #include "communication/R41WLX/R41WLXDecoder.h"
 #include "communication/R41WLX/R41WLXProtocol.h"
 #include "core/debug/Debug.h"
@@ -61,6 +62,26 @@ void R41WLXHandler::destructor()
     _logDataBuffer = {};
 }
 
+void R41WLXHandler::confirmUnit(Step step)
+{
+    // The station tells no one when a computer is lifted out and another set in between two of its polls, nor while
+    // its polls are stopped for a load: only the unit information shows which computer answers now.
+    request(QString::number(R41WLXDSHandler::GET_VERSION_DATA_COMMAND), R41WLXDSHandler::UNIT_INFORMATION_LENGTH,
+            [this, step = std::move(step)](ByteSpan reply) { onUnitInformation(reply, step); });
+}
+
+void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step)
+{
+    const auto found = R41WLXDSHandler::unitOf(reply);
+    if (found && found->type == _myUnit->type && found->serialNumber == _myUnit->serialNumber) {
+        runStep(step);
+        return;
+    }
+    Debug::info(u"Another unit sits in the station now, dropping "_s + currentType);
+    abortOperation();
+    emit unitSwapped();
+}
+
 void R41WLXHandler::startLoad()
 {
     loadingTotalsFailedCounter = 0;
@@ -116,10 +137,11 @@ void R41WLXHandler::loadHeaderCount()
             runStepAfter(REST_AFTER_HEADER_COUNT, [this] { loadHeaders(); });
             return;
         }
-        _myUnit->loadedLogs.clear();
-        _myUnit->logsToDecode.clear();
-        _myUnit->decodedLogs.clear();
-        finishOperation(&UnitHandler::pageHeaderChange);
+        confirmUnit([this] {
+            _myUnit->logsToDecode.clear();
+            _myUnit->decodedLogs.clear();
+            takeHeaders({});
+        });
     });
 }
 
@@ -131,11 +153,18 @@ void R41WLXHandler::loadHeaders()
 
 void R41WLXHandler::onHeaders(ByteSpan reply)
 {
-    _myUnit->loadedLogs.clear();
+    ActivityList headers;
     for (ByteSpan rest = dataOf(reply); rest.size() >= HEADER_SIZE; rest = rest.subspan(HEADER_SIZE)) {
         if (auto log = decoderFor(_myUnit).decodeLogHeader(rest.first(HEADER_SIZE)))
-            _myUnit->loadedLogs.append(std::move(log));
+            headers.append(std::move(log));
     }
+    // The headers end the unit's first load, whose other parts may have come from another computer.
+    confirmUnit([this, headers] { takeHeaders(headers); });
+}
+
+void R41WLXHandler::takeHeaders(const ActivityList& headers)
+{
+    _myUnit->loadedLogs = headers;
     finishOperation(&UnitHandler::pageHeaderChange);
 }
 
@@ -147,7 +176,7 @@ void R41WLXHandler::loadLogs()
     if (_totalLogsToLoad == 0)
         finishOperation(&UnitHandler::logsLoadedFromUnitComplete);
     else
-        loadNextLog();
+        confirmUnit([this] { loadNextLog(); });
 }
 
 void R41WLXHandler::loadNextLog()
@@ -225,15 +254,22 @@ void R41WLXHandler::startWrite()
 
 void R41WLXHandler::writeSettings()
 {
-    R41WLXDecoder& decoder = decoderFor(_myUnit);
-    decoder.setSettings(_myUnit->currentSettings);
-    const auto block = decoder.encodeSettings();
-    if (!block || !_myUnit->currentSettings) {
+    if (!_myUnit->currentSettings) {
         refuseWrite();
         return;
     }
-    write(SEND_SETTINGS_DATA_VM4471_COMMAND, *block, SEND_SETTINGS_DATA_VM4471_BYTES_TO_RECEIVE,
-          u"onLoadedSetSettings: invalid checksum"_s, &UnitHandler::settingsSendComplete);
+    // Encoded only now, for the block carries the clock.
+    confirmUnit([this] {
+        R41WLXDecoder& decoder = decoderFor(_myUnit);
+        decoder.setSettings(_myUnit->currentSettings);
+        const auto block = decoder.encodeSettings();
+        if (!block || !_myUnit->currentSettings) {
+            refuseWrite();
+            return;
+        }
+        write(SEND_SETTINGS_DATA_VM4471_COMMAND, *block, SEND_SETTINGS_DATA_VM4471_BYTES_TO_RECEIVE,
+              u"onLoadedSetSettings: invalid checksum"_s, &UnitHandler::settingsSendComplete);
+    });
 }
 
 void R41WLXHandler::writeTotals()
@@ -243,8 +279,10 @@ void R41WLXHandler::writeTotals()
         refuseWrite();
         return;
     }
-    write(SEND_BC_TOTALS_VM4471_COMMAND, R41WLXDecoder::encodeTotals(*totals), SEND_BC_TOTALS_BYTES_TO_RECEIVE,
-          u"onLoadedSetTotals: invalid checksum"_s, &UnitHandler::sendTotalValuesComplete);
+    confirmUnit([this, totals] {
+        write(SEND_BC_TOTALS_VM4471_COMMAND, R41WLXDecoder::encodeTotals(*totals), SEND_BC_TOTALS_BYTES_TO_RECEIVE,
+              u"onLoadedSetTotals: invalid checksum"_s, &UnitHandler::sendTotalValuesComplete);
+    });
 }
 
 void R41WLXHandler::write(const QString& command, ByteSpan block, std::size_t replyLength, const QString& refusal,
@@ -260,10 +298,12 @@ void R41WLXHandler::write(const QString& command, ByteSpan block, std::size_t re
 
 void R41WLXHandler::deleteLogs()
 {
-    request(DELETE_LOGS_COMMAND, DELETE_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan) {
-        // The listeners still see which logs were deleted.
-        finishOperation(&UnitHandler::logDeleteCompleteEvent);
-        _myUnit->loadedLogs.clear();
+    confirmUnit([this] {
+        request(DELETE_LOGS_COMMAND, DELETE_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan) {
+            // The listeners still see which logs were deleted.
+            finishOperation(&UnitHandler::logDeleteCompleteEvent);
+            _myUnit->loadedLogs.clear();
+        });
     });
 }
 

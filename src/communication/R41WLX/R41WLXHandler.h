@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communication/UnitHandler.h"
+#include "model/device/UnitInterfaces.h"
 #include "platform/Bytes.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ protected:
     void startWrite() override;
 
 private:
+    /// Runs the step only if the computer in the station is still this handler's unit.
+    void confirmUnit(Step step);
+    void onUnitInformation(ByteSpan reply, const Step& step);
+
     void loadSettings();
     void loadTotals();
     void onTotals(ByteSpan reply);
@@ -41,6 +46,7 @@ private:
     void loadHeaderCount();
     void loadHeaders();
     void onHeaders(ByteSpan reply);
+    void takeHeaders(const ActivityList& headers);
 
     void loadLogs();
     void loadNextLog();

@@ -1,0 +1,195 @@
+// Two riders share a docking station. Whoever sets a computer in gets what is on that computer, and nothing of the one
+// lifted out reaches it, however quickly the two were swapped.
+
+#include "LinkTesting.h"
+#include "model/device/activity/Activity.h"
+#include "model/device/settings/SettingsR41WLX.h"
+#include "model/device/totalvalues/TotalsR41WLX.h"
+#include "sim/devices/Packing.h"
+
+#include <functional>
+#include <string>
+
+namespace kelvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int SECOND_RIDERS_AGE = 61;
+constexpr std::uint32_t SECOND_RIDERS_METRES = 987'654'000;
+/// The first rider's rides end on 18 May.
+const QDate SECOND_RIDERS_LAST_RIDE(2024, 6, 2);
+
+/// What a computer holds that the app can change.
+struct Memory
+{
+    Bytes settings;
+    Bytes totals;
+    Bytes headers;
+    std::optional<QDateTime> clock;
+
+    explicit Memory(const sim::WirelessComputer& computer)
+        : settings(computer.settings), totals(computer.totals), headers(computer.headers), clock(computer.clockSetTo)
+    {
+    }
+    bool operator==(const Memory&) const = default;
+};
+
+/// The first rider's computer in the station, and the second rider's at hand.
+class SwapRun : public DeviceRun
+{
+public:
+    SwapRun() { second->personalise(SECOND_RIDERS_AGE, SECOND_RIDERS_METRES); }
+
+    /// The first rider's changes, which are for the first computer only.
+    void editFirstRidersData() const
+    {
+        unit().currentSettings->as<SettingsR41WLX>()->age = 52;
+        unit().currentTotals->as<TotalsR41WLX>()->totalDistance1 = 1234;
+    }
+
+    /// The frames that would have changed a computer or read its rides.
+    QStringList framesThatReachedAComputer() const
+    {
+        QStringList frames;
+        for (const sim::WireFrame& frame : usb.frames) {
+            const QString text = frame.bytes.size() > 12 ? u"[%1]"_s.arg(frame.bytes.size()) : frame.text();
+            if (frame.bytes[0] == 238 || frame.bytes[0] == 240 || sameStart(frame.bytes, {239, 1, 4}))
+                frames << text;
+        }
+        return frames;
+    }
+
+    void expectSecondComputerLoaded() const
+    {
+        EXPECT_EQ(unit().serialNumber, "4100000002");
+        EXPECT_EQ(unit().currentSettings->as<SettingsR41WLX>()->age, SECOND_RIDERS_AGE);
+        EXPECT_NEAR(unit().currentTotals->as<TotalsR41WLX>()->totalDistance1, SECOND_RIDERS_METRES, 1);
+        ASSERT_EQ(logs().loadedLogs.size(), 3);
+        EXPECT_EQ(logs().loadedLogs[2]->startDate.date(), SECOND_RIDERS_LAST_RIDE);
+    }
+
+    static bool sameStart(const Bytes& bytes, const Bytes& prefix)
+    {
+        return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+    }
+
+    std::shared_ptr<sim::DockingStation> station = sim::makeDockedComputer(sim::sampleRides(3, 30));
+    std::shared_ptr<sim::WirelessComputer> first = station->computer;
+    std::shared_ptr<sim::WirelessComputer> second =
+        sim::makeWirelessComputer(sim::sampleRides(3, 45, SECOND_RIDERS_LAST_RIDE), 4'100'000'002);
+};
+
+TEST(ComputerSwap, BetweenTwoPollsStopsTheNextOperationBeforeItReachesTheOtherComputer)
+{
+    const std::vector<std::pair<std::string, std::function<bool(SwapRun&)>>> operations{
+        {"settings write",
+         [](SwapRun& run) {
+             return run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete);
+         }},
+        {"totals write",
+         [](SwapRun& run) {
+             return run.write(UnitHandler::WRITE_TOTAL_VALUES_TO_DEVICE, &UnitHandler::sendTotalValuesComplete);
+         }},
+        {"deletion",
+         [](SwapRun& run) {
+             return run.write(UnitHandler::DELETE_UNIT_LOG_DATA_FROM_DEVICE, &UnitHandler::logDeleteCompleteEvent);
+         }},
+        {"download", [](SwapRun& run) { return run.download(run.logs().loadedLogs); }},
+    };
+    for (const auto& [name, operate] : operations) {
+        SCOPED_TRACE(name);
+        SwapRun run;
+        ASSERT_TRUE(run.plugAndLoad(run.station));
+        run.editFirstRidersData();
+        run.runFor(1s);
+        const Memory untouched(*run.second);
+        run.station->swapComputer(run.second);
+        run.usb.frames.clear();
+
+        EXPECT_FALSE(operate(run));
+        EXPECT_THAT(run.usb.frameTexts(), Contains("254"));
+        ASSERT_TRUE(run.awaitUnitLoaded(10s));
+        run.expectSecondComputerLoaded();
+        EXPECT_THAT(run.framesThatReachedAComputer(), IsEmpty());
+        EXPECT_EQ(Memory(*run.second), untouched);
+        EXPECT_EQ(run.controller.timeouts, 0);
+        EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+        EXPECT_THAT(run.station->refusedFrames, IsEmpty());
+    }
+}
+
+TEST(ComputerSwap, DuringTheFirstLoadLoadsTheComputerThatIsInTheStationAtItsEnd)
+{
+    // The scan is stopped while a unit loads, so no poll could notice.
+    const std::vector<Bytes> swappedBefore{{239, 0, 6}, {239, 0, 7}, {239, 0, 15}, {239, 1, 3}};
+    for (const Bytes& prefix : swappedBefore) {
+        SCOPED_TRACE(int{prefix[2]});
+        SwapRun run;
+        run.station->swapBefore(prefix, run.second);
+        const Recorder loads(run.session, &Session::currentOnlineUnitInitialised);
+        run.usb.plug(run.station);
+
+        ASSERT_TRUE(run.awaitUnitLoaded(1min));
+        EXPECT_EQ(loads.count(), 1);
+        run.expectSecondComputerLoaded();
+        EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+    }
+}
+
+TEST(ComputerSwap, ALiftedOutComputerIsNotWaitedForAndTheNextOneIsFound)
+{
+    SwapRun run;
+    ASSERT_TRUE(run.plugAndLoad(run.station));
+    run.station->swapComputer(nullptr);
+    run.usb.frames.clear();
+
+    EXPECT_FALSE(run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete));
+    EXPECT_THAT(run.usb.frameTexts(), ElementsAre("254"));
+    EXPECT_EQ(run.session.currentOnlineUnit(), nullptr);
+
+    run.station->swapComputer(run.second);
+    ASSERT_TRUE(run.awaitUnitLoaded(10s));
+    run.expectSecondComputerLoaded();
+    EXPECT_EQ(run.controller.timeouts, 0);
+    EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+}
+
+TEST(ComputerSwap, LeavesEachRiderWithWhatWasMeantForThem)
+{
+    SwapRun run;
+    const Memory firstBefore(*run.first);
+    run.station->swapBefore({239, 0, 7}, run.second);
+    run.usb.plug(run.station);
+    ASSERT_TRUE(run.awaitUnitLoaded(1min));
+
+    // The second rider's changes wait while the first computer is back in the station for a moment.
+    run.unit().currentSettings->as<SettingsR41WLX>()->age = SECOND_RIDERS_AGE + 1;
+    run.station->swapComputer(run.first);
+    EXPECT_FALSE(run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete));
+    ASSERT_TRUE(run.awaitUnitLoaded(10s));
+    EXPECT_EQ(run.unit().serialNumber, "4100567890");
+    EXPECT_EQ(run.logs().loadedLogs.last()->startDate.date(), QDate(2024, 5, 18));
+
+    // Then the second computer goes back in, gets its rider's settings and gives up its rides.
+    run.station->swapComputer(run.second);
+    EXPECT_FALSE(run.download(run.logs().loadedLogs));
+    ASSERT_TRUE(run.awaitUnitLoaded(10s));
+    run.unit().currentSettings->as<SettingsR41WLX>()->age = SECOND_RIDERS_AGE + 1;
+    ASSERT_TRUE(run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete));
+    ASSERT_TRUE(run.write(UnitHandler::WRITE_TOTAL_VALUES_TO_DEVICE, &UnitHandler::sendTotalValuesComplete));
+    ASSERT_TRUE(run.download(run.logs().loadedLogs));
+
+    EXPECT_EQ(run.second->settings[9], SECOND_RIDERS_AGE + 1);
+    EXPECT_EQ(sim::littleEndian(ByteSpan(run.second->totals).first(4)), SECOND_RIDERS_METRES);
+    EXPECT_EQ(run.second->logCount(), 3);
+    ASSERT_EQ(run.logs().decodedLogs.size(), 3);
+    EXPECT_EQ(run.logs().decodedLogs[2]->startDate.date(), SECOND_RIDERS_LAST_RIDE);
+    EXPECT_EQ(Memory(*run.first), firstBefore);
+    EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelvo
