@@ -170,6 +170,40 @@ TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)
     EXPECT_EQ(readFile(chosen + u"/2024_05_18__15_07__KELVO.fit"_s), "earlier");
 }
 
+TEST_F(Download, ComputersSwappedInTheStationEachListAndGiveTheirOwnRides)
+{
+    // The partner's computer has rides of a week before.
+    std::vector<sim::RidePlan> partnersRides = rides(2);
+    for (sim::RidePlan& plan : partnersRides)
+        plan.start = plan.start.addDays(-7);
+    const auto station = sim::makeDockedComputer(rides(3));
+    const auto mine = station->computer;
+    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    launch();
+
+    // While the app loads one computer, the other takes its place.
+    station->swapBefore({239, 0, 7}, partners);
+    plugAndLoad(station);
+    EXPECT_EQ(rowStates(), u"x x");
+    EXPECT_TRUE(showsText(u"11.05.2024 - 15:07"_s));
+
+    // And back again, between two of the station's polls.
+    station->swapComputer(mine);
+    startDownload();
+    awaitUnitLoaded();
+    awaitList();
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_EQ(rowStates(), u"x x x");
+    EXPECT_TRUE(showsText(u"18.05.2024 - 15:07"_s));
+    shot(u"own rides"_s);
+
+    startDownload();
+    awaitItem(u"saveComplete"_s);
+    EXPECT_EQ(files().size(), 2 * 3);
+    EXPECT_TRUE(files().filter(u"2024_05_11"_s).isEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Download, UnpluggingEndsTheRunAndKeepsWhatWasSaved)
 {
     launch();
