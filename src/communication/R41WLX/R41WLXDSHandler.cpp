@@ -202,14 +202,15 @@ std::shared_ptr<Unit> R41WLXDSHandler::decodeUnitInformation(ByteSpan reply)
     return unit;
 }
 
-std::shared_ptr<Unit> R41WLXDSHandler::unitOf(ByteSpan reply)
+std::shared_ptr<Unit> R41WLXDSHandler::unitOf(ByteSpan unitInformation)
 {
-    if (reply.size() < UNIT_INFORMATION_LENGTH || STATUS.read(reply) == STATUS_INVALID_CHECKSUM)
+    if (unitInformation.size() < UNIT_INFORMATION_LENGTH || STATUS.read(unitInformation) == STATUS_INVALID_CHECKSUM)
         return nullptr;
     auto unit = std::make_shared<UnitR41WLX>();
-    const auto serialNumber = SERIAL_NUMBER.read<qint64>(reply);
+    const auto serialNumber = SERIAL_NUMBER.read<qint64>(unitInformation);
     unit->serialNumber = serialNumber == 0 ? u"XXX123456"_s : QString::number(serialNumber);
-    unit->softwareRevision = u"ver %1 type:%2"_s.arg(UNIT_VERSION.read(reply)).arg(UNIT_TYPE.read(reply));
+    unit->softwareRevision =
+        u"ver %1 type:%2"_s.arg(UNIT_VERSION.read(unitInformation)).arg(UNIT_TYPE.read(unitInformation));
     return unit;
 }
 
