@@ -5,7 +5,7 @@ set -euo pipefail
 
 app=(
     ca-certificates ccache cmake desktop-file-utils dpkg-dev file g++ mold ninja-build pkg-config
-    fonts-liberation libpugixml-dev libsecret-1-0 libusb-1.0-0-dev zlib1g-dev
+    fonts-liberation libdw-dev libpugixml-dev libsecret-1-0 libusb-1.0-0-dev zlib1g-dev
     qt6-base-dev qt6-declarative-dev qt6-httpserver-dev qt6-qpa-plugins qt6-svg-dev qt6-websockets-dev
     qtkeychain-qt6-dev
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick

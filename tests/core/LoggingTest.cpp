@@ -25,6 +25,8 @@ protected:
             trace(u"hello"_s, std::source_location::current());
     }
 
+    static void ride() { traceEveryLevel(); }
+
     static QString askForText() { return LanguageManager::getString(u"NO_SUCH_KEY"_s); }
 
     ErrorLogging& collector = ErrorLogging::getInstance();
@@ -87,17 +89,19 @@ TEST_F(Logging, LinesWaitUntilTheyCanGoToTheFirstFileWithRoom)
 TEST_F(Logging, TheTraceWritesOnlyInADebuggingRunAndNamesItsCallers)
 {
     const Recorder analytics(Debug::getInstance(), &Debug::WARNING);
-    traceEveryLevel();
+    ride();
     platformFacts().debugging = true;
-    traceEveryLevel();
+    ride();
     EXPECT_EQ(askForText(), QString());
 
-    EXPECT_EQ(analytics.count(), 1);
+    ASSERT_EQ(analytics.count(), 1);
+    EXPECT_EQ(analytics.last().params.caller, u"Logging/ride() -> Logging/traceEveryLevel()"_s);
     EXPECT_THAT(console,
-                ElementsAre(u"[12:00:00] [INFO ] [Main] \tLogging/traceEveryLevel() -> hello"_s,
-                            u"[12:00:00] [WARNING] [Main] \tLogging/traceEveryLevel() -> hello"_s,
-                            u"[12:00:00] [ERROR] [Main] \tLogging/askForText() -> LocaleManager/getString() -> "
-                            "getString(language, NO_SUCH_KEY): No matching resource found."_s));
+                ElementsAre(u"[12:00:00] [INFO ] [Main] \tLogging/ride() -> Logging/traceEveryLevel() -> hello"_s,
+                            u"[12:00:00] [WARNING] [Main] \tLogging/ride() -> Logging/traceEveryLevel() -> hello"_s,
+                            u"[12:00:00] [ERROR] [Main] \tLogging/askForText() -> LanguageManager/getString() -> "
+                            "LocaleManager/getString() -> getString(language, NO_SUCH_KEY): No matching "
+                            "resource found."_s));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/debug/Debug.h"
 
+#include "platform/CallStack.h"
 #include "platform/Console.h"
 #include "platform/PlatformFacts.h"
 #include "platform/RunScope.h"
@@ -9,24 +10,66 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 namespace kelvo {
 namespace {
 
 const QStringList WRITTEN_LEVELS{u"DEBUG"_s, u"INFO"_s, u"WARNING"_s, u"ERROR"_s, u"BLE"_s};
 
-/// "void kelvo::ConfigCache::loadCache()" becomes "ConfigCache/loadCache()".
-QString chainEntry(const std::source_location& location)
+/// How far out the stack is searched for the caller's caller.
+constexpr int SEARCHED_FRAMES = 32;
+
+/// "void kelvo::ConfigCache::loadCache()" becomes "ConfigCache/loadCache()", as does a lambda inside that function.
+/// Template arguments are left out.
+QString chainEntry(const QString& function)
 {
-    static const QRegularExpression FUNCTION(uR"((?:(\w+)::)?(~?\w+)\()"_s);
-    const auto match = FUNCTION.match(QString::fromUtf8(location.function_name()));
+    static const QRegularExpression FUNCTION(uR"((?:(\w+)(?:<[^()]*>)?::)?(~?\w+)(?:<[^()]*>)?\()"_s);
+    const auto match = FUNCTION.match(function);
     return u"%1/%2()"_s.arg(match.captured(1), match.captured(2));
 }
 
-QString formatChain(const Debug::Callers& callers)
+/// The standard library and the signal machinery call on behalf of others.
+bool isPlumbing(const QString& function)
+{
+    static const QRegularExpression PLUMBING(
+        uR"(^(?:\S+ )?(?:std::|__gnu_cxx::|QtPrivate::|QMetaObject::|doActivate<))"_s);
+    return function.isEmpty() || PLUMBING.match(function).hasMatch();
+}
+
+/// From the stack, the entries that stand in front of the calling function: its caller, and also the one further out
+/// when that is the language manager, so that a missing text names the code that asked for it.
+QStringList outerEntries(const std::source_location& caller)
+{
+    QStringList functions = CallStack::getInstance().functions(SEARCHED_FRAMES);
+    // The trace's own frames come first.
+    const auto own = std::find_if(functions.crbegin(), functions.crend(),
+                                  [](const QString& function) { return function.startsWith(u"kelvo::Debug::"); });
+    functions.erase(functions.cbegin(), own.base());
+
+    const QString callerEntry = chainEntry(QString::fromUtf8(caller.function_name()));
+    QStringList outer;
+    for (const QString& function : std::as_const(functions)) {
+        if (isPlumbing(function))
+            continue;
+        const QString entry = chainEntry(function);
+        // The caller's own frame; it has none when the compiler has put it inline into its caller.
+        if (outer.isEmpty() && entry == callerEntry)
+            continue;
+        outer.prepend(entry);
+        if (!entry.contains(u"LanguageManager"))
+            break;
+    }
+    return outer;
+}
+
+QString formatChain(const Debug::Callers& callers, bool onMainThread)
 {
     QStringList entries;
+    if (callers.chain.size() == 1 && onMainThread)
+        entries = outerEntries(callers.chain.front());
     for (const auto& location : callers.chain)
-        entries.append(chainEntry(location));
+        entries.append(chainEntry(QString::fromUtf8(location.function_name())));
     return entries.join(u" -> ");
 }
 
@@ -89,7 +132,7 @@ void Debug::trace(const QString& level, const QString& message, const Callers& c
 
     const bool onMainThread = !qApp || QThread::currentThread() == qApp->thread();
     const QString threadTag = onMainThread ? u"Main"_s : u"Wrkr"_s;
-    const QString chain = formatChain(callers);
+    const QString chain = formatChain(callers, onMainThread);
     if (onMainThread) {
         writeToConsole(u"[%1] [%2] [%3] \t%4 -> %5"_s.arg(scheduler().now().toString(u"HH:mm:ss"),
                                                           level.leftJustified(5), threadTag, chain, message));

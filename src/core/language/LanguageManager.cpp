@@ -8,7 +8,7 @@ namespace kelvo {
 QString LanguageManager::getString(const QString& key, std::source_location asker)
 {
     const GetStringFunction& lookUp = getStringFunction();
-    return lookUp ? lookUp(DEFAULT_LANGUAGE_PACK, key, asker) : QString();
+    return lookUp ? lookUp(DEFAULT_LANGUAGE_PACK, key, {asker, std::source_location::current()}) : QString();
 }
 
 LanguageManager::GetStringFunction& LanguageManager::getStringFunction()

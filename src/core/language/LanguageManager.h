@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/debug/Debug.h"
 #include "platform/Text.h"
 
 #include <QString>
@@ -14,8 +15,9 @@ namespace kelvo {
 class LanguageManager
 {
 public:
+    /// `askers` runs from the code that asked for the text to the function that looks it up.
     using GetStringFunction =
-        std::function<QString(const QString& bundleName, const QString& key, std::source_location asker)>;
+        std::function<QString(const QString& bundleName, const QString& key, const Debug::Callers& askers)>;
 
     static inline const QString EN_US = u"en_US"_s;
     /// The name of the one bundle, and the key of the chosen language in the settings store.

@@ -88,15 +88,16 @@ void LocaleManager::completeHead(bool success)
         request.onComplete(request.locale, request.bundleName, success);
 }
 
-QString LocaleManager::getString(const QString& bundleName, const QString& key, std::source_location asker) const
+QString LocaleManager::getString(const QString& bundleName, const QString& key, const Debug::Callers& askers) const
 {
     for (const QString& locale : localeChain) {
         const Bundle bundle = _bundles.value(locale).value(bundleName);
         if (const auto text = bundle.constFind(key); text != bundle.cend())
             return *text;
     }
-    Debug::error(u"getString(%1, %2): No matching resource found."_s.arg(bundleName, key),
-                 {asker, std::source_location::current()});
+    Debug::Callers chain = askers;
+    chain.chain.push_back(std::source_location::current());
+    Debug::error(u"getString(%1, %2): No matching resource found."_s.arg(bundleName, key), chain);
     return {};
 }
 

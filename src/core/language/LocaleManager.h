@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/debug/Debug.h"
 #include "platform/Scheduler.h"
 
 #include <QHash>
@@ -35,9 +36,9 @@ public:
     void addBundle(const QString& locale, const QString& bundleName, bool useLinebreak = false,
                    Completion onComplete = {});
 
-    /// The text of the first locale in the chain that has the key; empty, with a trace naming `asker`, when none has.
+    /// The text of the first locale in the chain that has the key; empty, with a trace naming `askers`, when none has.
     QString getString(const QString& bundleName, const QString& key,
-                      std::source_location asker = std::source_location::current()) const;
+                      const Debug::Callers& askers = std::source_location::current()) const;
 
     QStringList localeChain;
     std::deque<LoadRequest> loadingQueue;

@@ -12,8 +12,8 @@ LocaleManager& Locales::locale()
 void Locales::installLookup()
 {
     LanguageManager::getStringFunction() = [](const QString& bundleName, const QString& key,
-                                              std::source_location asker) {
-        return locale().getString(bundleName, key, asker);
+                                              const Debug::Callers& askers) {
+        return locale().getString(bundleName, key, askers);
     };
 }
 
