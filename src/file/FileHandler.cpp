@@ -51,6 +51,13 @@ void serialiseTCX(const Activity& log, std::function<void(const QByteArray&)> ta
     writer.flush();
 }
 
+/// Nothing else is done about it here: the result tells the caller.
+void traceIOError(const std::optional<QString>& error)
+{
+    if (error)
+        Debug::error(u"IOErrorEvent: "_s + *error);
+}
+
 }  // namespace
 
 FileResult FileHandler::saveTCX(const QString& file, const Activity& log)
@@ -62,7 +69,7 @@ FileResult FileHandler::saveTCX(const QString& file, const Activity& log)
         return {QString::fromUtf8(error.what())};
     }
     if (!output.commit())
-        Debug::error(u"IOErrorEvent: "_s + *output.error());
+        traceIOError(output.error());
     return {output.error()};
 }
 
@@ -81,7 +88,9 @@ QByteArray FileHandler::generateTCX(const Activity& log)
 FileResult FileHandler::generateFit(const Activity& log, const QString& file)
 {
     fit::FITFileEncoder encoder(file);
-    return ActivityFITMapper::getInstance(log).generateFIT(encoder);
+    const FileResult result = ActivityFITMapper::getInstance(log).generateFIT(encoder);
+    traceIOError(encoder.ioError());
+    return result;
 }
 
 }  // namespace kelvo

@@ -23,7 +23,8 @@ public:
     /// The whole text of the TCX file, in UTF-8. Throws `std::invalid_argument` for a log without a start date.
     static QByteArray generateTCX(const Activity& log);
 
-    /// Runs one FIT export with an encoder of its own.
+    /// Runs one FIT export with an encoder of its own, and traces a failure to open or write the file as the TCX side
+    /// does.
     static FileResult generateFit(const Activity& log, const QString& file);
 };
 

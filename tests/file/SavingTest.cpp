@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <set>
 
 namespace kelvo {
@@ -23,6 +24,12 @@ protected:
             addEntry(5 * sample, 48, 9);
         QObject::connect(&ErrorLogging::getInstance(), &ErrorLogging::loggingErrorEvent, &_listener,
                          [this](const ErrorLoggingEvent& event) { errorIds.push_back(event.errorType); });
+    }
+
+    /// The trace's lines about files that could not be opened or written.
+    qsizetype ioErrorLines() const
+    {
+        return std::ranges::count_if(console, [](const QString& line) { return line.contains(u"-> IOErrorEvent: "); });
     }
 
     const QString base = folder + u"/ride"_s;
@@ -75,6 +82,7 @@ TEST_F(Saving, ATcxFileHoldsTheDocumentAndNothingOfAnOlderFile)
 
 TEST_F(Saving, AFullDiskIsToldAndLeavesNothingBehind)
 {
+    platformFacts().debugging = true;
     for (const auto save : {&FileHandler::saveTCX, &FileHandler::saveFIT}) {
         ASSERT_TRUE(save(base, log));
         const qint64 size = QFileInfo(base).size();
@@ -89,13 +97,16 @@ TEST_F(Saving, AFullDiskIsToldAndLeavesNothingBehind)
         }
     }
     EXPECT_THAT(errorIds, ElementsAre(1800002, 1800002, 1800002));
+    EXPECT_EQ(ioErrorLines(), 6);
 }
 
 TEST_F(Saving, AFolderThatCannotBeWrittenIsTold)
 {
+    platformFacts().debugging = true;
     const ReadOnlyFolder readOnly(folder);
     EXPECT_FALSE(FileHandler::saveTCX(base, log));
     EXPECT_FALSE(FileHandler::saveFIT(base, log));
+    EXPECT_EQ(ioErrorLines(), 2);
 
     ASSERT_THAT(errorIds, ElementsAre(1800000, 1800000, 1800002));
     EXPECT_EQ(errors.at(1), u"FitEncoding:  File not open."_s);
