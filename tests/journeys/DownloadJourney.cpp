@@ -10,6 +10,7 @@
 #include "support/Files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -204,7 +205,7 @@ TEST_F(Download, ComputersSwappedInTheStationEachListAndGiveTheirOwnRides)
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(Download, UnpluggingEndsTheRunAndKeepsWhatWasSaved)
+TEST_F(Download, UnpluggingEndsAReadingRunButNotTheSavingOfWhatWasRead)
 {
     launch();
     plugAndLoad(computer);
@@ -226,10 +227,14 @@ TEST_F(Download, UnpluggingEndsTheRunAndKeepsWhatWasSaved)
     startDownload();
     await("the first files", [] { return !files().isEmpty(); });
     usb().unplug(computer);
-    advance(10s);
-    EXPECT_EQ(files().size(), 2);
+    EXPECT_TRUE(isMenuLocked());
+    awaitItem(u"saveComplete"_s);
+    EXPECT_EQ(files().size(), 6);
+    awaitList();
+    EXPECT_TRUE(shows(u"deviceNotConnected"_s));
+    EXPECT_FALSE(isMenuLocked());
     plugAndLoad(computer);
-    EXPECT_EQ(rowStates(), u"-D x x");
+    EXPECT_EQ(rowStates(), u"-D -D -D");
 }
 
 TEST_F(Download, ADamagedLogIsNamedAfterTheOthersAreSaved)
@@ -261,6 +266,22 @@ TEST_F(Download, AnUnwritableFolderMarksNothingAndSaysWhyForEachLog)
     EXPECT_EQ(rowStates(), u"x x x") << "the device stays connected";
 }
 
+TEST_F(Download, AFolderThatCannotBeMadeIsNamedWithItsReasonBeforeAnyLogIsRead)
+{
+    launch();
+    plugAndLoad(computer);
+    const ReadOnlyFolder readOnly(platformFacts().documentsFolder);
+    startDownload();
+    awaitError();
+    shot(u"error"_s);
+    EXPECT_EQ(errorText("errorDescription1"), text("TRAINING_DATA_DOWNLOAD.FOLDER_ERROR"));
+    EXPECT_EQ(errorText("errorDescription2"), folder() + u"\nPermission denied"_s);
+    EXPECT_FALSE(isMenuLocked());
+    goBack();
+    EXPECT_EQ(rowStates(), u"x x x") << "the device stays connected";
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+}
+
 TEST_F(Download, OneWrittenFileMarksTheLogAndTheOtherIsReported)
 {
     launch();
@@ -273,7 +294,7 @@ TEST_F(Download, OneWrittenFileMarksTheLogAndTheOtherIsReported)
     EXPECT_THAT(errorText("errorDescription2").toStdString(), HasSubstr("TCX: "));
     EXPECT_THAT(files(), ElementsAre(u"2024_05_18__15_07__KELVO.fit"));
     goBack();
-    EXPECT_EQ(rowStates(), u"-D");
+    EXPECT_EQ(rowStates(), u"x") << "the next download makes the missing file";
 }
 
 TEST_F(Download, APhoneAsksForTheStorageFirst)
@@ -312,6 +333,8 @@ TEST_F(Download, FileNamesFollowTheClockAndHoldOnlyWhatFileSystemsTake)
         {{15, 7}, u"12"_s, u"ALL"_s, u"03_07_PM__ALL"_s},
         {{0, 5}, u"12"_s, u"../:"_s, u"12_05_AM__"_s},
         {{12, 0}, {}, u"Søren+Ø @é-`\t\n\u007F\u0085"_s, u"12_00_PM__Søren+ @é-`"_s},
+        // Format characters (a right-to-left override would show the name reversed) and line separators.
+        {{8, 30}, u"24"_s, u"\u202Eab\u200Bc\u00AD\uFEFFd\u2028e\u2029f\u2066g"_s, u"08_30__abcdefg"_s},
         {{9, 0}, u"24"_s, u"x"_s + u"🚲"_s.repeated(99), u"09_00__x"_s + u"🚲"_s.repeated(54)},
     };
     for (const auto& [time, clockMode, name, expected] : cases) {
@@ -323,7 +346,7 @@ TEST_F(Download, FileNamesFollowTheClockAndHoldOnlyWhatFileSystemsTake)
 
     QString printable;
     for (char16_t code = 0; code <= 0xFF; ++code) {
-        if (QChar::category(code) != QChar::Other_Control)
+        if (QChar::category(code) != QChar::Other_Control && QChar::category(code) != QChar::Other_Format)
             printable += QChar(code);
     }
     EXPECT_EQ(printable.size() - TrainingDataDownload::getValidFileNameString(printable).size(), 56);

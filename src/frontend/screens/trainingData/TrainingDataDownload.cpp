@@ -16,10 +16,15 @@
 #include "model/formatter/DateFormatterMx.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace kelvo {
 
@@ -64,6 +69,16 @@ QString cutToBytes(const QString& text, qsizetype limit)
     return QString::fromUtf8(bytes.first(limit));
 }
 
+/// Makes the folder with those above it; the platform's reason when that fails.
+std::optional<QString> makeFolder(const QString& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (!error)
+        return std::nullopt;
+    return QString::fromLocal8Bit(error.message());
+}
+
 FileResult writeFile(const Format& format, const QString& basePath, const Activity& log)
 {
     // An error that reaches the controller resets the device, which would cost the logs that are still to be saved.
@@ -82,8 +97,13 @@ TrainingDataDownload::TrainingDataDownload()
 
 QString TrainingDataDownload::getValidFileNameString(QString text)
 {
+    // Beside the control characters, the invisible ones go too: a direction mark would show the name reversed, and a
+    // line separator would break it in two.
+    static constexpr std::array INVISIBLE{QChar::Other_Control, QChar::Other_Format, QChar::Separator_Line,
+                                          QChar::Separator_Paragraph};
     return text.removeIf([](QChar character) {
-        return character.category() == QChar::Other_Control || DROPPED_CHARACTERS.contains(character);
+        return std::ranges::find(INVISIBLE, character.category()) != INVISIBLE.end() ||
+               DROPPED_CHARACTERS.contains(character);
     });
 }
 
@@ -126,29 +146,44 @@ void TrainingDataDownload::chooseFolder(const QUrl& chosen)
 
 void TrainingDataDownload::downloadLogs()
 {
+    // Reading the logs would be in vain, and each file would only say that the folder isn't there.
+    if (const auto error = makeFolder(folder())) {
+        Debug::error(u"cannot create %1: %2"_s.arg(folder(), *error));
+        ApplicationHandler::getInstance().showError(
+            LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.ERROR_TITLE"_s),
+            LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.FOLDER_ERROR"_s), folder() + u'\n' + *error);
+        return;
+    }
     startRun(int{_tcxSelected} + int{_fitSelected});
 }
 
-void TrainingDataDownload::onLoadFromDeviceComplete()
+void TrainingDataDownload::onConnectedUnitChanged()
 {
-    _clockMode = DataUtils::getInstance().clockMode;
-    // If this fails, every file fails too, and says why.
-    QDir().mkpath(folder());
-    saveNext();
+    // The logs are in memory by now, and the rider expects them on disk.
+    if (!_toSave)
+        LogTransferScreen::onConnectedUnitChanged();
 }
 
-void TrainingDataDownload::saveNext()
+void TrainingDataDownload::onLoadFromDeviceComplete()
 {
     const auto unit = currentUnit();
     if (!unit)  // its loss has ended the run
         return;
     ILogList& lists = *unit->as<ILogList>();
-    if (lists.decodedLogs.isEmpty()) {
-        _failures += damagedLogTexts(lists);
+    _toSave = std::exchange(lists.decodedLogs, {});
+    _damagedLogs = damagedLogTexts(lists);
+    _clockMode = DataUtils::getInstance().clockMode;
+    saveNext();
+}
+
+void TrainingDataDownload::saveNext()
+{
+    if (_toSave->isEmpty()) {
+        _failures += _damagedLogs;
         onSaveComplete();
         return;
     }
-    save(*lists.decodedLogs.takeFirst());
+    save(*_toSave->takeFirst());
     after(SAVE_INTERVAL, [this] { saveNext(); });
 }
 
@@ -157,13 +192,13 @@ void TrainingDataDownload::save(const Activity& log)
     const std::array formats{Format{_tcxSelected, FileExtension::TCX_FILE, &FileHandler::saveTCX},
                              Format{_fitSelected, FileExtension::FIT_FILE, &FileHandler::saveFIT}};
     const QString basePath = folder() + u'/' + fileNameOf(log, _clockMode);
-    bool isSaved = false;
+    int written = 0;
     QStringList reasons;
     for (const Format& format : formats) {
         if (!format.selected)
             continue;
         if (const FileResult result = writeFile(format, basePath, log)) {
-            isSaved = true;
+            ++written;
         } else {
             Debug::error(u"save%1 error: %2"_s.arg(format.extension.toUpper(), *result.error));
             reasons.append(format.extension.toUpper() + u": "_s + *result.error);
@@ -171,9 +206,10 @@ void TrainingDataDownload::save(const Activity& log)
         countExport();
     }
 
-    if (!reasons.isEmpty())
+    // A log that lacks one of the chosen files must stay ticked, so that the next download makes it.
+    if (!reasons.isEmpty()) {
         _failures.append(failureText(log, reasons));
-    if (isSaved) {
+    } else if (written > 0) {
         setMark(Activity::ALREADY_SAVED, log);
         refreshRow(log);
     }

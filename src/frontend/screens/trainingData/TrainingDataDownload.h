@@ -8,10 +8,13 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace kelvo {
 
-/// Saves the chosen logs as TCX and FIT files in the download folder. A log is marked as saved only when one of its
-/// files is on disk; what failed is told at the end, when all the rest has been saved.
+/// Saves the chosen logs as TCX and FIT files in the download folder. A log is marked as saved only when all of its
+/// files are on disk; what failed is told at the end, when all the rest has been saved. Once the logs are read, the
+/// unit is no longer needed: they are saved also when it goes.
 class TrainingDataDownload : public kelvo::LogTransferScreen
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ signals:
 
 private:
     bool isChoiceSufficient() const override { return _tcxSelected || _fitSelected; }
+    void onConnectedUnitChanged() override;
     void onLoadFromDeviceComplete() override;
 
     void saveNext();
@@ -56,6 +60,9 @@ private:
     bool _tcxSelected;
     bool _fitSelected;
     QString _clockMode;
+    /// The logs that were read and are still to be saved; also the sign that the saving has begun.
+    std::optional<ActivityList> _toSave;
+    QStringList _damagedLogs;
     QStringList _failures;
 };
 
