@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace kelvo {
 namespace {
@@ -139,6 +140,28 @@ TEST_F(Download, RowsFollowTheDisplaySetAndKeepNamesAndTicksUntilTheUnitGoes)
     plugAndLoad(computer);
     goBack();
     EXPECT_TRUE(rowStates().startsWith(u"x x x"));
+}
+
+TEST_F(Download, TheListSaysHowManyRidesCouldNotBeRead)
+{
+    launch();
+    plugAndLoad(computer);
+    EXPECT_FALSE(shows(u"unreadableNotice"_s));
+
+    const std::pair<int, QString> cases[] = {
+        {1, text("TRAINING_DATA.UNREADABLE_ONE")},
+        {2, text("TRAINING_DATA.UNREADABLE_MANY").replace(u"##count##"_s, u"2"_s)},
+    };
+    for (const auto& [damaged, notice] : cases) {
+        usb().unplug(computer);
+        advance(1s);
+        EXPECT_FALSE(shows(u"unreadableNotice"_s)) << "a unit that has gone leaves nothing to say";
+        computer->damageHeader(damaged);  // one more each round
+        plugAndLoad(computer);
+        shot(u"notice"_s);
+        EXPECT_EQ(find(u"unreadableNotice"_s)->childItems().at(0)->property("text"), notice);
+        EXPECT_EQ(findAll(u"logRow"_s).size(), 3 - damaged);
+    }
 }
 
 TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)

@@ -182,6 +182,7 @@ void R9GPSHandler::loadHeaders()
              [this](ByteSpan reply) { onHeaderCount(reply); });
     } else if (*_headerCount == 0) {
         _unit->loadedLogs.clear();
+        _unit->unreadableHeaders = 0;
         finishOperation(&UnitHandler::pageHeaderChange);
     } else {
         const std::uint32_t length = LENGTH_LOG_HEADER * *_headerCount;
@@ -202,6 +203,7 @@ void R9GPSHandler::onHeaderCount(ByteSpan reply)
 void R9GPSHandler::onHeaders(ByteSpan reply)
 {
     _unit->loadedLogs.clear();
+    _unit->unreadableHeaders = 0;
     const auto data = checkedData(reply);
     if (!data) {
         failOperation(u"wrong checksum (log header)"_s);
@@ -210,6 +212,8 @@ void R9GPSHandler::onHeaders(ByteSpan reply)
     for (ByteSpan rest = *data; rest.size() >= LENGTH_LOG_HEADER; rest = rest.subspan(LENGTH_LOG_HEADER)) {
         if (auto log = decoder().decodeLogHeader(rest.first(LENGTH_LOG_HEADER), _unit))
             _unit->loadedLogs.append(std::move(log));
+        else
+            ++_unit->unreadableHeaders;  // the list tells the rider that a ride is missing
     }
 
     const qsizetype headers = _unit->loadedLogs.size();

@@ -17,6 +17,8 @@ struct ILogList
     ActivityList logsToDecode;  ///< The logs chosen for a download; the unit handler takes them off the front.
     ActivityList decodedLogs;   ///< The logs of the download that arrived sound, in download order.
     ActivityList failedLogs;    ///< The logs of the download that turned out to be damaged.
+    /// How many headers were too damaged to read. Their logs are on the unit but in none of these lists.
+    int unreadableHeaders = 0;
 };
 
 /// The unit accepts satellite-assistance data.

@@ -1,6 +1,7 @@
 #include "frontend/screens/trainingData/TrainingData.h"
 
 #include "core/language/LanguageManager.h"
+#include "core/language/Placeholders.h"
 #include "frontend/screens/trainingData/LogMarks.h"
 #include "frontend/screens/trainingData/LogTransferScreen.h"
 #include "frontend/screens/trainingData/TrainingDataItemRenderer.h"
@@ -29,6 +30,16 @@ ActivityList TrainingData::getSelectedLogs(const QString& markPrefix) const
             chosen.append(log);
     }
     return chosen;
+}
+
+QString TrainingData::unreadableNotice() const
+{
+    if (_unreadable == 0)
+        return {};
+    if (_unreadable == 1)
+        return LanguageManager::getString(u"TRAINING_DATA.UNREADABLE_ONE"_s);
+    return replaceFirst(LanguageManager::getString(u"TRAINING_DATA.UNREADABLE_MANY"_s), u"##count##",
+                        QString::number(_unreadable));
 }
 
 void TrainingData::updateLogItemRenderer(const QString& guid)
@@ -72,13 +83,17 @@ void TrainingData::updateView()
 {
     const auto unit = currentUnit();
     const ILogList* lists = unit ? unit->as<ILogList>() : nullptr;
-    setLogs(lists ? lists->loadedLogs : ActivityList());
+    if (lists)
+        setLogs(lists->loadedLogs, lists->unreadableHeaders);
+    else
+        setLogs({});
     DeviceMainScreen::updateView();
 }
 
-void TrainingData::setLogs(ActivityList logs)
+void TrainingData::setLogs(ActivityList logs, int unreadable)
 {
     _logs = std::move(logs);
+    _unreadable = unreadable;
     // A tick from before the last run would have a log that is out of sight saved a second time.
     for (const auto& log : std::as_const(_logs))
         log->selected = log->selected && TrainingDataItemRenderer::alreadyRendered(*log);

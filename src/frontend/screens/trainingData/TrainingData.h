@@ -18,11 +18,14 @@ class TrainingData : public kelvo::DeviceMainScreen
     QML_ELEMENT
     QML_UNCREATABLE("ViewHandler creates the screens")
     Q_PROPERTY(int logCount READ logCount NOTIFY logsChanged)
+    /// Says how many rides on the unit could not be read; empty when all could.
+    Q_PROPERTY(QString unreadableNotice READ unreadableNotice NOTIFY logsChanged)
 
 public:
     TrainingData();
 
     int logCount() const { return static_cast<int>(_logs.size()); }
+    QString unreadableNotice() const;
     /// Null outside the list.
     std::shared_ptr<Activity> logAt(int index) const { return _logs.value(index); }
 
@@ -43,10 +46,11 @@ private:
     void onConnectedUnitChanged() override;
     void updateView() override;
 
-    void setLogs(ActivityList logs);
+    void setLogs(ActivityList logs, int unreadable = 0);
     void handOver(const QString& markPrefix, const QString& screenId);
 
     ActivityList _logs;
+    int _unreadable = 0;
 };
 
 }  // namespace kelvo
