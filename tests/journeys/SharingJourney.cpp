@@ -80,18 +80,21 @@ TEST_F(Sharing, EachPostGetsItsOwnTextAndOnlyTickedServicesGetTheLogs)
     EXPECT_TRUE(services.facebook.posts[2].message.startsWith(u"On 16.05.2024 I rode"));
 }
 
-TEST_F(Sharing, RefusedAndDamagedLogsGetNoMarkAndEachFailureIsShownOnce)
+TEST_F(Sharing, RefusedAndDamagedLogsGetNoMarkAndEachFailureNamesItsRideAndService)
 {
     computer->damageRecords(2);
-    startWith({strava});
+    startWith({strava, trainingPeaks});
     services.fail(Endpoint::StravaUpload, Failure::Refusal);
+    services.fail(Endpoint::TrainingPeaksUpload, Failure::ErrorStatus);
     flipTick(0);
+    typeName(1, u"Lake"_s);
     startSharing();
     awaitError();
     shot(u"error"_s);
     EXPECT_EQ(errorText("errorTitle"), text("SHARING_ERROR"));
-    EXPECT_EQ(errorText("errorDescription1"), u"16.05.2024 - 15:07\n%1\n\n%2"_s.arg(
-                                                  text("TRAINING_DATA.DAMAGED"), text("SHARING_STATUS_GENERAL_ERROR")));
+    EXPECT_EQ(errorText("errorDescription1"),
+              u"16.05.2024 - 15:07\n%1\n\n17.05.2024 - 15:07 - Lake\nTrainingPeaks: %2\nStrava: %2"_s.arg(
+                  text("TRAINING_DATA.DAMAGED"), text("SHARING_STATUS_GENERAL_ERROR")));
     goBack();
     EXPECT_EQ(rowStates(), u"- x -") << "the user's ticks stay";
 
@@ -140,7 +143,7 @@ TEST_F(Sharing, AQueueOutlastsTheUnitAndStillMarksAndReports)
     await("the second upload", [this] { return services.strava.uploads.size() == 2; });
     services.fail(Endpoint::StravaUpload, Failure::ErrorStatus);
     awaitError();
-    EXPECT_EQ(errorText("errorDescription1"), text("SHARING_STATUS_GENERAL_ERROR"));
+    EXPECT_EQ(errorText("errorDescription1"), u"16.05.2024 - 15:07\nStrava: "_s + text("SHARING_STATUS_GENERAL_ERROR"));
     goBack();
     plugAndLoad(computer);
     EXPECT_EQ(rowStates(), u"xS xS x");
@@ -163,7 +166,7 @@ TEST_F(Sharing, ANewRunWaitsForTheLastQueueWhoseFailureWaitsForIt)
     startSharing();
     ASSERT_THAT(services.strava.uploads, IsEmpty()) << "the first upload has not stalled for long enough";
     awaitError();
-    EXPECT_EQ(errorText("errorDescription1"), text("SHARING_STATUS_GENERAL_ERROR"));
+    EXPECT_EQ(errorText("errorDescription1"), u"18.05.2024 - 15:07\nStrava: "_s + text("SHARING_STATUS_GENERAL_ERROR"));
     goBack();
     EXPECT_EQ(rowStates(), u"x xS xS");
 }

@@ -42,6 +42,9 @@ public:
     bool canStart() const { return _storageGranted && isChoiceSufficient(); }
     QString selectionText() const;
 
+    /// A paragraph that names the log and gives the reasons for which it failed.
+    static QString failureText(const Activity& log, const QStringList& reasons);
+
 signals:
     void choiceChanged();
 
@@ -62,9 +65,7 @@ protected:
     /// Unlocks, and goes back to the log list.
     void endRun();
 
-    /// A paragraph that names the log and gives the reasons for which it failed.
-    static QString failureText(const Activity& log, const QStringList& reasons);
-    /// One such paragraph for each log that could not be read.
+    /// A failure paragraph for each log that could not be read.
     static QStringList damagedLogTexts(const ILogList& lists);
 
 private:

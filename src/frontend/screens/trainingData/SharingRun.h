@@ -2,6 +2,7 @@
 
 #include "frontend/shell/base/CustomScreen.h"
 #include "model/device/activity/Activity.h"
+#include "online/sharing/SharingHandler.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,9 @@ signals:
     void finished(bool succeeded);
 
 private:
+    /// Names the log and the service of each failure.
+    static QStringList failedUploadTexts(const SharingHandler::Uploads& failed);
+
     void onSharingComplete(const SharingEvent& event);
     void onMultiSharingFinished();
 
