@@ -47,6 +47,77 @@ TEST(LanguageFiles, EachHoldsEveryKeyInOrderWithATextThatKeepsItsPlaceholders)
     }
 }
 
+TEST(LanguageFiles, EveryFixedKeyIsThereAlsoWithoutACaller)
+{
+    // Keys that callers spell one by one. Some have no caller yet, so the check of the sources below misses them.
+    const QStringList named{
+        u"ERROR_LOAD_UNIT_INFO"_s,
+        u"ERROR_FW_UPDATE_FAILED"_s,
+        u"MAXIMUM_ALTITUDE"_s,
+        u"MAXIMUM_ALTITUDE_1"_s,
+        u"MAXIMUM_ALTITUDE_2"_s,
+        u"RESET_TOTALS_BUTTON"_s,
+        u"UNIT_R9GPS"_s,
+        u"UNIT_R41WLX"_s,
+        u"UNIT_R9GPS_HASHTAG"_s,
+        u"UNIT_R41WLX_HASHTAG"_s,
+        u"TIRE_SIZE_OTHER"_s,
+        u"BIKE_1"_s,
+        u"BIKE_2"_s,
+        u"BIKE_3"_s,
+        u"BIKE_NO"_s,
+        u"WHEELSIZE_MANUAL"_s,
+        u"WHEELSIZE_TIRE"_s,
+        u"ALTITUDE_FORMAT_FEET"_s,
+        u"ALTITUDE_FORMAT_METER"_s,
+        u"TRAINING_TIME_UNIT"_s,
+        u"LANGUAGE_GERMAN"_s,
+        u"LANGUAGE_ENGLISH"_s,
+        u"LANGUAGE_SPANISH"_s,
+        u"LANGUAGE_FRENCH"_s,
+        u"LANGUAGE_ITALIAN"_s,
+        u"LANGUAGE_DUTCH"_s,
+        u"LANGUAGE_POLISH"_s,
+        u"SHARING_ERROR"_s,
+        u"SHARING_STATUS_DUPLICATE_ERROR"_s,
+        u"SHARING_STATUS_GENERAL_ERROR"_s,
+        u"SHARING_FB_MESSAGE_TITLE"_s,
+        u"SHARING_FB_MESSAGE_INPUT"_s,
+        u"SHARING_FB_MESSAGE_NEXT"_s,
+        u"SHARING_FB_MESSAGE_TEMPLATE"_s,
+        u"SHARE_POPUP_TITLE"_s,
+        u"GENERAL_POST_MESSAGE"_s,
+        u"GENERAL_POST_MESSAGE_TIME_ONLY"_s,
+        u"DEVICE_POST_MESSAGE"_s,
+        u"DEVICE_POST_MESSAGE_TIME_ONLY"_s,
+        u"STRAVA"_s,
+        u"FACEBOOK"_s,
+        u"TRAINING_PEAKS"_s,
+        u"LOGIN_BUTTON"_s,
+        u"LOGOUT_BUTTON"_s,
+        u"OAUTH_TITLE"_s,
+        u"OAUTH_PLEASE_WAIT"_s,
+        u"SOFTWAREUPDATE_SEARCHING"_s,
+        u"SOFTWAREUPDATE_NO_UPDATE_AVAILABLE"_s,
+        u"SOFTWAREUPDATE_UPDATE_AVAILABLE"_s,
+        u"SOFTWAREUPDATE_FORCE_UPDATE"_s,
+        u"SOFTWAREUPDATE_INSTALLED_VERSION"_s,
+        u"SOFTWAREUPDATE_NEW_VERSION"_s,
+        u"APPVERSION"_s,
+        u"BUILD"_s,
+        u"BUTTON_LABEL_DOWNLOAD"_s,
+        u"BUTTON_LABEL_SHARE"_s,
+        u"BUTTON_LABEL_UPLOAD"_s,
+        u"DELETE_BUTTON"_s,
+        u"CLOSE_BUTTON"_s,
+        u"NAME_INPUT_PROMPT"_s,
+        u"YOUTUBE_PLAYLIST_ID"_s,
+    };
+    const auto english = bundleOf(LanguageManager::EN_US);
+    for (const QString& key : named)
+        EXPECT_TRUE(english.contains(key)) << qPrintable(key);
+}
+
 TEST(LanguageFiles, EveryKeyThatTheSourcesNameIsThere)
 {
     // Keys also travel through tables, so every text that is spelt like one counts as one, unless it is listed here.
