@@ -298,7 +298,7 @@ TEST_F(Download, AFolderThatCannotBeMadeIsNamedWithItsReasonBeforeAnyLogIsRead)
     awaitError();
     shot(u"error"_s);
     EXPECT_EQ(errorText("errorDescription1"), text("TRAINING_DATA_DOWNLOAD.FOLDER_ERROR"));
-    EXPECT_EQ(errorText("errorDescription2"), folder() + u"\nPermission denied"_s);
+    EXPECT_EQ(errorText("errorDescription2"), folder() + u"\n\nPermission denied"_s);
     EXPECT_FALSE(isMenuLocked());
     goBack();
     EXPECT_EQ(rowStates(), u"x x x") << "the device stays connected";

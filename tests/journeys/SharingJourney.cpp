@@ -1,9 +1,11 @@
 // From the log list to the sharing services. The same way with the real browser engine is among the web view's tests.
 
+#include "frontend/shell/base/DeviceConnectionScreen.h"
 #include "journeys/support/RideListJourney.h"
 #include "online/oauth/FacebookOAuth.h"
 #include "online/oauth/StravaOAuth.h"
 #include "online/oauth/TrainingPeaksOAuth.h"
+#include "support/Files.h"
 
 #include <tuple>
 
@@ -204,15 +206,33 @@ TEST_P(RideScreens, ShowAllTheirTexts)
     tap(u"nextButton"_s);
     shot(u"sharing"_s);
     awaitError();
+    shot(u"sharingFailed"_s);
     goBack();
     shot(u"list"_s);
+
+    {
+        const ReadOnlyFolder readOnly(DeviceConnectionScreen::downloadFolder());
+        openDownload();
+        tap(u"downloadButton"_s);
+        awaitError();
+        shot(u"savingFailed"_s);
+        goBack();
+    }
 
     usb().unplug(computer);
     awaitItem(u"deviceNotConnected"_s);
     shot(u"unplugged"_s);
-    plugAndLoad(sim::makeGpsComputer({}));
+    const auto empty = sim::makeGpsComputer({});
+    plugAndLoad(empty);
     EXPECT_TRUE(shows(u"noLogs"_s));
     shot(u"empty"_s);
+
+    usb().unplug(empty);
+    advance(1s);
+    computer->damageHeader(0);
+    plugAndLoad(computer);
+    EXPECT_TRUE(shows(u"unreadableNotice"_s));
+    shot(u"unreadable"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RideScreens,

@@ -151,7 +151,7 @@ void TrainingDataDownload::downloadLogs()
         Debug::error(u"cannot create %1: %2"_s.arg(folder(), *error));
         ApplicationHandler::getInstance().showError(
             LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.ERROR_TITLE"_s),
-            LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.FOLDER_ERROR"_s), folder() + u'\n' + *error);
+            LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.FOLDER_ERROR"_s), folder() + u"\n\n"_s + *error);
         return;
     }
     startRun(int{_tcxSelected} + int{_fitSelected});
