@@ -43,7 +43,7 @@ TEST_F(WebSharing, ARiderLogsInAndSharesToAllThreeServicesOfWhichOneRefuses)
     awaitItem(u"commentPopUp"_s);
     tap(u"nextButton"_s);
     awaitError();
-    EXPECT_EQ(errorText("errorDescription1"), text("SHARING_STATUS_GENERAL_ERROR"));
+    EXPECT_EQ(errorText("errorDescription1"), u"18.05.2024 - 15:07\nStrava: "_s + text("SHARING_STATUS_GENERAL_ERROR"));
     EXPECT_EQ(services.trainingPeaks.uploads.size(), 1);
     EXPECT_EQ(services.requests(sim::Endpoint::StravaUpload).size(), 1);
     EXPECT_EQ(services.facebook.posts.size(), 1);
