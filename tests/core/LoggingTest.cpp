@@ -25,7 +25,19 @@ protected:
             trace(u"hello"_s, std::source_location::current());
     }
 
-    static void ride() { traceEveryLevel(); }
+    /// Traces as its caller, as a helper of a class's own trace does.
+    static void traceFor(std::source_location caller = std::source_location::current())
+    {
+        Debug::debug(u"on behalf"_s, caller);
+    }
+
+    static void askForHelp() { traceFor(); }
+
+    static void ride()
+    {
+        traceEveryLevel();
+        askForHelp();
+    }
 
     static QString askForText() { return LanguageManager::getString(u"NO_SUCH_KEY"_s); }
 
@@ -99,6 +111,7 @@ TEST_F(Logging, TheTraceWritesOnlyInADebuggingRunAndNamesItsCallers)
     EXPECT_THAT(console,
                 ElementsAre(u"[12:00:00] [INFO ] [Main] \tLogging/ride() -> Logging/traceEveryLevel() -> hello"_s,
                             u"[12:00:00] [WARNING] [Main] \tLogging/ride() -> Logging/traceEveryLevel() -> hello"_s,
+                            u"[12:00:00] [DEBUG] [Main] \tLogging/ride() -> Logging/askForHelp() -> on behalf"_s,
                             u"[12:00:00] [ERROR] [Main] \tLogging/askForText() -> LanguageManager/getString() -> "
                             "LocaleManager/getString() -> getString(language, NO_SUCH_KEY): No matching "
                             "resource found."_s));

@@ -43,21 +43,22 @@ QStringList outerEntries(const std::source_location& caller)
 {
     QStringList functions = CallStack::getInstance().functions(SEARCHED_FRAMES);
     // The trace's own frames come first.
-    const auto own = std::find_if(functions.crbegin(), functions.crend(),
-                                  [](const QString& function) { return function.startsWith(u"kelvo::Debug::"); });
-    functions.erase(functions.cbegin(), own.base());
+    const auto isOwn = [](const QString& function) { return function.startsWith(u"kelvo::Debug::"); };
+    const auto firstOwn = std::find_if(functions.cbegin(), functions.cend(), isOwn);
+    functions.erase(functions.cbegin(), std::find_if_not(firstOwn, functions.cend(), isOwn));
 
-    const QString callerEntry = chainEntry(QString::fromUtf8(caller.function_name()));
-    QStringList outer;
+    QStringList entries;
     for (const QString& function : std::as_const(functions)) {
-        if (isPlumbing(function))
-            continue;
-        const QString entry = chainEntry(function);
-        // The caller's own frame; it has none when the compiler has put it inline into its caller.
-        if (outer.isEmpty() && entry == callerEntry)
-            continue;
-        outer.prepend(entry);
-        if (!entry.contains(u"LanguageManager"))
+        if (!isPlumbing(function))
+            entries.append(chainEntry(function));
+    }
+    // The calling function may trace on behalf of its own caller, and it has no frame of its own when the compiler
+    // has put it inline: what stands in front of it is what follows its frame, or else the first frame.
+    const qsizetype callerFrame = entries.indexOf(chainEntry(QString::fromUtf8(caller.function_name())));
+    QStringList outer;
+    for (qsizetype entry = callerFrame + 1; entry < entries.size(); ++entry) {
+        outer.prepend(entries[entry]);
+        if (!entries[entry].contains(u"LanguageManager"))
             break;
     }
     return outer;
