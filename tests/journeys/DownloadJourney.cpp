@@ -252,7 +252,9 @@ TEST_F(Download, UnpluggingEndsAReadingRunButNotTheSavingOfWhatWasRead)
     usb().unplug(computer);
     EXPECT_TRUE(isMenuLocked());
     awaitItem(u"saveComplete"_s);
-    EXPECT_EQ(files().size(), 6);
+    ASSERT_EQ(files().size(), 6);
+    for (const QString& file : files())
+        EXPECT_GT(QFileInfo(folder() + u'/' + file).size(), 1000) << file.toStdString();
     awaitList();
     EXPECT_TRUE(shows(u"deviceNotConnected"_s));
     EXPECT_FALSE(isMenuLocked());

@@ -170,6 +170,7 @@ void TrainingDataDownload::onLoadFromDeviceComplete()
     if (!unit)  // its loss has ended the run
         return;
     ILogList& lists = *unit->as<ILogList>();
+    _unitOfLogs = unit;
     _toSave = std::exchange(lists.decodedLogs, {});
     _damagedLogs = damagedLogTexts(lists);
     _clockMode = DataUtils::getInstance().clockMode;

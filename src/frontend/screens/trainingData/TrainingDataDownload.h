@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace kelvo {
@@ -62,6 +63,8 @@ private:
     QString _clockMode;
     /// The logs that were read and are still to be saved; also the sign that the saving has begun.
     std::optional<ActivityList> _toSave;
+    /// The files name the unit, which the logs only refer to: it stays here after a session has dropped it.
+    std::shared_ptr<Unit> _unitOfLogs;
     QStringList _damagedLogs;
     QStringList _failures;
 };
