@@ -16,7 +16,6 @@
 #include "model/formatter/DateFormatterMx.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
@@ -73,7 +72,7 @@ QString cutToBytes(const QString& text, qsizetype limit)
 std::optional<QString> makeFolder(const QString& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
     if (!error)
         return std::nullopt;
     return QString::fromLocal8Bit(error.message());
