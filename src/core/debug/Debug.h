@@ -16,8 +16,9 @@ class Debug : public QObject
     Q_OBJECT
 
 public:
-    /// Who traces, outermost first. By default that is the calling function; code that traces on behalf of its own
-    /// caller puts that one in front.
+    /// Who traces, outermost first. By default that is the calling function, and the line names its caller too, as the
+    /// call stack tells it. Code that traces on behalf of its own caller passes that one; a chain of several is written
+    /// as it is given.
     struct Callers
     {
         explicit(false) Callers(std::source_location caller) : chain{caller} {}
