@@ -54,7 +54,9 @@ std::optional<qint64> statedBodyLength(const QNetworkReply& reply)
     return length.isValid() && describesBody ? std::optional(length.toLongLong()) : std::nullopt;
 }
 
-HttpResponse toResponse(QNetworkReply& reply)
+}  // namespace
+
+HttpResponse toHttpResponse(QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool succeeded = status >= 200 && status < 300;
@@ -68,10 +70,9 @@ HttpResponse toResponse(QNetworkReply& reply)
     return {.status = status,
             .body = reply.readAll(),
             .error = succeeded ? QString() : u"HTTP status %1"_s.arg(status),
-            .lengthChecked = length.has_value()};
+            .lengthChecked = length.has_value(),
+            .contentType = reply.rawHeader("Content-Type")};
 }
-
-}  // namespace
 
 /// One request from its start to its single outcome.
 class HttpCall::Transfer : public std::enable_shared_from_this<Transfer>
@@ -92,7 +93,7 @@ public:
         }
 
         _reply = startReply(network, _request);
-        QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(toResponse(*_reply)); });
+        QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(toHttpResponse(*_reply)); });
         QObject::connect(_reply, &QNetworkReply::redirected, &_listener, [this](const QUrl& url) { redirect(url); });
         QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener,
                          [this](qint64 done, qint64 total) { progress(_request.onUploadProgress, done, total); });

@@ -50,7 +50,12 @@ struct HttpResponse
     QString error;
     /// Whether the server stated the body's length. Without that, a body that was cut off may pass for a whole one.
     bool lengthChecked = false;
+    /// The media type that the server gave the body, as it was sent; empty when it gave none.
+    QByteArray contentType;
 };
+
+/// What a finished reply amounts to: the whole answer, or why there is none.
+HttpResponse toHttpResponse(QNetworkReply& reply);
 
 /// The handle of a request under way. Dropping or replacing it aborts the request, and no callback follows.
 class HttpCall

@@ -4,6 +4,7 @@
 #include "support/RunFixture.h"
 #include "support/ScriptedServer.h"
 
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -51,6 +52,54 @@ TEST_F(Http, OnlyACompleteAnswerWithASuccessStatusIsOkAndNoErrorNamesTheQuery)
         EXPECT_EQ(response.body, body);
         EXPECT_FALSE(response.error.contains(u"SECRET"));
     }
+}
+
+/// A reply as Qt sometimes finishes one whose connection closed together with the last bytes that came: complete and
+/// without an error, whatever its length says.
+class FinishedReply : public QNetworkReply
+{
+public:
+    FinishedReply(qint64 statedLength, QByteArray body) : _body(std::move(body))
+    {
+        setOperation(QNetworkAccessManager::GetOperation);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        setHeader(QNetworkRequest::ContentLengthHeader, statedLength);
+        setRawHeader("Content-Type", "application/octet-stream");
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        setFinished(true);
+    }
+
+    void abort() override {}
+    qint64 bytesAvailable() const override { return _body.size() - _position + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, _body.size() - _position);
+        std::copy_n(_body.constData() + _position, count, data);
+        _position += count;
+        return count;
+    }
+
+private:
+    QByteArray _body;
+    qint64 _position = 0;
+};
+
+TEST_F(Http, ABodyShorterThanItsStatedLengthIsAnErrorThoughTheReplyReportsNone)
+{
+    FinishedReply cut(9, "cut");
+    ASSERT_EQ(cut.error(), QNetworkReply::NoError);
+    const HttpResponse refused = toHttpResponse(cut);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.body, "");
+
+    FinishedReply whole(3, "cut");
+    const HttpResponse response = toHttpResponse(whole);
+    EXPECT_TRUE(response.ok());
+    EXPECT_EQ(response.body, "cut");
+    EXPECT_TRUE(response.lengthChecked);
+    EXPECT_EQ(response.contentType, "application/octet-stream");
 }
 
 TEST_F(Http, ASilentServerAndAnOversizedAnswerFail)
