@@ -8,7 +8,8 @@
 
 namespace kelvo {
 
-/// Why a downloaded file must not be sent to a device; nothing when it came whole and is no web page.
+/// Why a downloaded file must not be sent to a device; nothing when it came whole and is neither a web page nor a
+/// message of the service.
 std::optional<QString> downloadProblem(const HttpResponse& response);
 
 }  // namespace kelvo

@@ -1,7 +1,9 @@
 #include "LinkTesting.h"
+#include "core/ServiceSettings.h"
 #include "model/device/activity/Activity.h"
 #include "model/device/settings/SettingsR9GPS.h"
 #include "model/device/totalvalues/Totals.h"
+#include "support/ScriptedServer.h"
 
 namespace kelvo {
 namespace {
@@ -266,6 +268,46 @@ TEST_F(Agps, TheSecondHostStandsInForTheFirstEachTime)
     }
     EXPECT_EQ(failedAttempts.count(), 6);
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Agps, AnErrorTextFromBothHostsWritesNothing)
+{
+    const sim::WebAnswer answers[] = {
+        sim::WebAnswer::json({{u"error"_s, u"invalid token"_s}}),
+        sim::WebAnswer::data(R"({"error":"invalid token"})"),
+        sim::WebAnswer::data(services.agps.data, "application/json"),
+    };
+    for (const sim::WebAnswer& answer : answers) {
+        SCOPED_TRACE(answer.body.left(40).toStdString());
+        services.answerWith(sim::Endpoint::AgpsFirstHost, answer);
+        services.answerWith(sim::Endpoint::AgpsSecondHost, answer);
+        EXPECT_FALSE(transfer());
+        ASSERT_EQ(std::exchange(errors, {}).size(), 1);
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
+    EXPECT_FALSE(usb.frameTexts().contains(u"82 12 0 0 0 248 127 0 0 16 0 229"));
+    EXPECT_TRUE(gps->agpsData.empty());
+}
+
+TEST_F(Agps, AnAnswerOfUnstatedLengthIsWrittenOnlyWhenTwoCopiesAgree)
+{
+    const QByteArray whole = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + services.agps.data;
+    ScriptedServer first;
+    ScriptedServer second;
+    for (ScriptedServer* host : {&first, &second}) {
+        host->rawAnswer = whole;
+        host->nextAnswer = whole.chopped(1000);
+    }
+    ServiceSettings::set(ServiceSetting::AgpsFirstBase, first.url().toString());
+    ServiceSettings::set(ServiceSetting::AgpsSecondBase, second.url().toString());
+    EXPECT_FALSE(transfer());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(u"AGPS url stream error: "));
+    EXPECT_THAT(usb.frames, IsEmpty());
+
+    ASSERT_TRUE(awaitUnitLoaded());
+    ASSERT_TRUE(transfer());
+    EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
 }
 
 TEST_F(Agps, WhenBothHostsFailThereIsOneErrorAndNothingIsWritten)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <utility>
 
 namespace kelvo {
 namespace {
@@ -29,6 +30,7 @@ void AgpsDownload::start()
 void AgpsDownload::cancel()
 {
     _call.cancel();
+    _firstCopy.clear();
 }
 
 void AgpsDownload::loadAgpsFile()
@@ -40,14 +42,32 @@ void AgpsDownload::loadAgpsFile()
         return;
     }
     address->setQuery(u"token=%1;gnss=gps;period=2;resolution=1"_s.arg(token));
-    _call = HttpClient::getInstance().send({.url = *address, .stallTimeout = HOST_STALL_TIMEOUT},
+    _address = *address;
+    _firstCopy.clear();
+    request();
+}
+
+void AgpsDownload::request()
+{
+    _call = HttpClient::getInstance().send({.url = _address, .stallTimeout = HOST_STALL_TIMEOUT},
                                            [this](const HttpResponse& response) { onAnswer(response); });
 }
 
 void AgpsDownload::onAnswer(const HttpResponse& response)
 {
+    // The data has no checksum of its own. If the host doesn't state its length, a copy that was cut off can only be
+    // told by a second one that differs.
     if (const auto problem = downloadProblem(response)) {
         dispatchURLStreamError(*problem);
+        return;
+    }
+    if (!response.lengthChecked && _firstCopy.isEmpty()) {
+        _firstCopy = response.body;
+        request();
+        return;
+    }
+    if (!response.lengthChecked && std::exchange(_firstCopy, {}) != response.body) {
+        dispatchURLStreamError(u"the answer is incomplete"_s);
         return;
     }
     Bytes data = toBytes(response.body);

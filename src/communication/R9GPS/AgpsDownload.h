@@ -3,8 +3,10 @@
 #include "platform/Bytes.h"
 #include "platform/HttpClient.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <cstddef>
 
@@ -29,10 +31,14 @@ signals:
 
 private:
     void loadAgpsFile();
+    void request();
     void onAnswer(const HttpResponse& response);
     void dispatchURLStreamError(const QString& reason);
 
     std::size_t _loadAgpsFileRetryCount = 0;
+    QUrl _address;
+    /// The first of two downloads that have to agree, when the host doesn't state the length.
+    QByteArray _firstCopy;
     HttpCall _call;
 };
 
