@@ -5,6 +5,8 @@
 #include "support/ScriptedServer.h"
 
 #include <QJsonArray>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 
 namespace kelvo {
 namespace {
@@ -145,11 +147,75 @@ TEST_F(GpsFirmware, ABadDownloadNeverReachesTheUnit)
         services.firmware.offers[0].file = image.left(length);
         expectRefusal();
     }
-    services.firmware.offers[0].fileURL = u"http://firmware.invalid/image"_s;
-    expectRefusal();
 
-    EXPECT_EQ(errors.size(), 9);
+    EXPECT_EQ(errors.size(), 8);
     EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
+}
+
+TEST_F(GpsFirmware, AnErrorTextWithASuccessStatusIsNeverFlashed)
+{
+    // Of a length that the unit would take for two lines of an image.
+    const QByteArray message = QByteArray(R"({"error":"unknown device"})").leftJustified(155, ' ');
+    const sim::WebAnswer answers[] = {
+        sim::WebAnswer::json({{u"error"_s, u"unknown device"_s}}),
+        sim::WebAnswer::data(message),
+        sim::WebAnswer::data(QByteArray(" \r\n[1, 2, 3]").leftJustified(155, ' ')),
+        sim::WebAnswer::data(image, "application/problem+json; charset=utf-8"),
+    };
+    for (const sim::WebAnswer& answer : answers) {
+        SCOPED_TRACE(answer.body.left(40).toStdString());
+        services.answerWith(Endpoint::FirmwareFile, answer);
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_FALSE(updateGpsComputer());
+    }
+    EXPECT_EQ(errors.size(), std::ssize(answers));
+    EXPECT_FALSE(gps->bootloader.erased);
+    EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
+}
+
+TEST_F(GpsFirmware, AnImageOfferedOverPlainHttpIsRefusedForItsAddress)
+{
+    // Anything else on the way could read the image or slip another one in: a proxy answers for the host here, so
+    // that the address alone decides.
+    ScriptedServer proxy;
+    proxy.answer("200 OK", image);
+    QNetworkProxy::setApplicationProxy(
+        {QNetworkProxy::HttpProxy, u"127.0.0.1"_s, static_cast<quint16>(proxy.url().port())});
+    const auto noProxy = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+    services.firmware.offers[0].fileURL = u"http://firmware.example/image"_s;
+    ASSERT_TRUE(findUpdate());
+
+    EXPECT_FALSE(updateGpsComputer());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(u"not a secure web address")) << errors.first().toStdString();
+    EXPECT_EQ(proxy.received, "");
+    EXPECT_THAT(usb.frames, IsEmpty());
+    EXPECT_FALSE(gps->bootloader.erased);
+}
+
+TEST_F(GpsFirmware, TheImageIsLoadedAndCheckedBeforeTheUnitHearsOfTheUpdate)
+{
+    ASSERT_TRUE(findUpdate());
+    const Recorder loaded(firmware, &FirmwareUpdateHandler::updateFileLoaded);
+    const Recorder failures(firmware, &FirmwareUpdateHandler::updateError);
+    firmware.loadUpdateFile();
+    ASSERT_TRUE(runUntil([&] { return loaded.count() > 0; }));
+    runFor(2s);
+    EXPECT_THAT(usb.frames, IsEmpty());
+    EXPECT_TRUE(firmware.isRunning());
+
+    ASSERT_TRUE(updateGpsComputer());
+    EXPECT_TRUE(gps->bootloader.complete);
+    EXPECT_EQ(services.requests(Endpoint::FirmwareFile).size(), 1);
+
+    ASSERT_TRUE(awaitUnitLoaded());
+    ASSERT_TRUE(findUpdate());
+    services.fail(Endpoint::FirmwareFile, ErrorStatus);
+    firmware.loadUpdateFile();
+    ASSERT_TRUE(runUntil([&] { return failures.count() > 0; }));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_FALSE(firmware.isRunning());
 }
 
 TEST_F(GpsFirmware, AnImageOfUnstatedLengthIsFlashedOnlyWhenTwoCopiesAgree)
@@ -247,6 +313,7 @@ TEST_F(StationFirmware, APollInFlightDoesNotDisturbTheUpdate)
 TEST_F(StationFirmware, ABadFileNeverReachesTheStation)
 {
     const QList<QByteArray> files{file + "\r\n",
+                                  file + file.left(45),
                                   file.mid(45),
                                   QByteArray(file).replace("\r\n", "\n"),
                                   QByteArray(file).replace(45, 1, ";"),
@@ -264,10 +331,65 @@ TEST_F(StationFirmware, ABadFileNeverReachesTheStation)
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre("error: load firmware file"));
         ASSERT_TRUE(awaitUnitLoaded());
     }
+    for (const char* type : {"application/json", "text/plain"}) {
+        services.answerWith(Endpoint::FirmwareFile, sim::WebAnswer::data(R"({"error":"unknown device"})", type));
+        EXPECT_FALSE(updateStation());
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre("error: load firmware file"));
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
     services.firmware.offers.clear();
     ASSERT_FALSE(findUpdate());
     EXPECT_FALSE(updateStation());
     EXPECT_FALSE(usb.frameTexts().contains(u"246"));
+}
+
+TEST_F(StationFirmware, TheFileIsLoadedAndCheckedBeforeTheStationHearsOfTheUpdate)
+{
+    const Recorder loaded(stationFirmware, &DSFirmwareUpdateHandler::updateFileLoaded);
+    stationFirmware.loadUpdateFile();
+    ASSERT_TRUE(runUntil([&] { return loaded.count() > 0; }));
+    runFor(10s);
+    EXPECT_EQ(takeTraffic(usb, false), QStringList());
+    EXPECT_FALSE(session.FWUpdateMode());
+
+    ASSERT_TRUE(updateStation());
+    EXPECT_EQ(station->bootloader.flashedFile(), toBytes(file));
+    EXPECT_EQ(services.requests(Endpoint::FirmwareFile).size(), 1);
+}
+
+TEST_F(StationFirmware, AStationThatGoesWhileItsFileIsKeptEndsTheUpdate)
+{
+    const Recorder loaded(stationFirmware, &DSFirmwareUpdateHandler::updateFileLoaded);
+    const Recorder failures(stationFirmware, &DSFirmwareUpdateHandler::updateError);
+    stationFirmware.loadUpdateFile();
+    ASSERT_TRUE(runUntil([&] { return loaded.count() > 0; }));
+    usb.unplug(station);
+    ASSERT_TRUE(runUntil([&] { return failures.count() > 0; }, 1s));
+    EXPECT_THAT(errors, ElementsAre(NO_RESPONSE));
+    EXPECT_FALSE(stationFirmware.isRunning());
+
+    usb.plug(station);
+    runFor(2min);
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_FALSE(station->bootloader.erased);
+}
+
+TEST_F(StationFirmware, AStationBackInAnotherModeThanItsBootloaderEndsTheUpdateAtOnce)
+{
+    // The station takes the switch but its answer is spoiled, so its mode is not known when it connects again.
+    usb.failFramesStartingWith({246}, sim::Fault::Corrupt);
+    const Recorder failures(stationFirmware, &DSFirmwareUpdateHandler::updateError);
+    stationFirmware.start();
+    ASSERT_TRUE(runUntil([this] { return station->inBootloader; }));
+    ASSERT_TRUE(runUntil([&] { return failures.count() > 0; }, 5s));
+
+    // Plugged in again within the minute, in its bootloader, it is left alone.
+    usb.unplug(station);
+    usb.plug(station);
+    runFor(2min);
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_FALSE(station->bootloader.erased);
+    EXPECT_FALSE(session.FWUpdateMode());
 }
 
 TEST_F(StationFirmware, AStationThatRefusedALineIsRescuedByTheNextUpdate)

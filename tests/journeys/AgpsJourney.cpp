@@ -39,18 +39,36 @@ TEST_F(Agps, WithTheFirstHostDownTheDataArrivesAndItsValidityIsThisUnitsAlone)
     EXPECT_EQ(errors, QStringList());
 }
 
-TEST_F(Agps, AFailedDownloadLeavesNoValidity)
+TEST_F(Agps, AFailedDownloadOrAnErrorTextWritesNothingAndLeavesNoValidity)
 {
-    services.fail(sim::Endpoint::AgpsFirstHost, sim::Failure::Junk);
-    services.fail(sim::Endpoint::AgpsSecondHost, sim::Failure::ErrorStatus);
-    openWith(gps);
-    tap(u"deleteButton"_s);
-    awaitScreen(ViewHandler::VIEW_ERROR);
+    const auto errorText = sim::WebAnswer::json({{u"error"_s, u"invalid token"_s}});
+    const std::function<void()> spoilers[] = {
+        [&] {
+            services.fail(sim::Endpoint::AgpsFirstHost, sim::Failure::Junk);
+            services.fail(sim::Endpoint::AgpsSecondHost, sim::Failure::ErrorStatus);
+        },
+        [&] {
+            services.answerWith(sim::Endpoint::AgpsFirstHost, errorText);
+            services.answerWith(sim::Endpoint::AgpsSecondHost, errorText);
+        },
+    };
+    launch();
+    for (const auto& spoil : spoilers) {
+        spoil();
+        plugAndLoad(gps);
+        goTo(ViewHandler::VIEW_DEVICE_AGPS);
+        tap(u"deleteButton"_s);
+        awaitScreen(ViewHandler::VIEW_ERROR);
 
-    goBack();
-    awaitItem(u"deleteButton"_s);
-    EXPECT_FALSE(shows(u"validity"_s));
-    EXPECT_TRUE(gps->agpsData.empty());
+        goBack();
+        awaitItem(u"deleteButton"_s);
+        EXPECT_FALSE(shows(u"validity"_s));
+        EXPECT_FALSE(shows(u"transferComplete"_s));
+        EXPECT_TRUE(gps->agpsData.empty());
+        usb().unplug(gps);
+        awaitItem(u"deviceNotConnected"_s);
+    }
+    EXPECT_EQ(errors.size(), std::ssize(spoilers));
 }
 
 TEST_F(Agps, TheNetworksReturnOffersNoSecondTransferDuringTheFirst)

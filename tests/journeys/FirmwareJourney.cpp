@@ -106,6 +106,7 @@ TEST_F(Firmware, ADeviceThatGoesAtAnyStageEndsTheRunWithAnError)
         {gps, [] { return true; }},
         {gps, [&] { return gps->logCount == 0; }},
         {gps, [&] { return !gps->bootloader.flashed.empty(); }},
+        {station, [&] { return station->computer->logCount() == 0; }},
         {station, [&] { return station->bootloader.flashedLines.size() > 100; }},
     };
     usb().replyDelay = 1ms;
@@ -122,6 +123,37 @@ TEST_F(Firmware, ADeviceThatGoesAtAnyStageEndsTheRunWithAnError)
     }
     EXPECT_FALSE(gps->bootloader.complete || station->bootloader.complete);
     EXPECT_EQ(errors.size(), std::ssize(stages));
+}
+
+TEST_F(Firmware, AFileThatCantBeHadOrIsAnErrorTextCostsNoRide)
+{
+    const std::function<void()> spoilers[] = {
+        [&] { services.fail(sim::Endpoint::FirmwareFile, sim::Failure::Refusal); },
+        [&] {
+            services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::json({{u"error"_s, u"no file"_s}}));
+        },
+    };
+    const int gpsLogs = gps->logCount;
+    const int stationLogs = station->computer->logCount();
+    ASSERT_GT(gpsLogs * stationLogs, 0);
+    for (const auto& device : std::vector<std::shared_ptr<sim::SimulatedDevice>>{gps, station}) {
+        for (const auto& spoil : spoilers) {
+            spoil();
+            plugAndAwaitOffer(device);
+            tap(u"startButton"_s);
+            awaitScreen(ViewHandler::VIEW_ERROR);
+            advance(1s);
+            EXPECT_FALSE(menuIsLocked());
+            goBack();
+            usb().unplug(device);
+            awaitItem(u"deviceNotConnected"_s);
+            services.recover(sim::Endpoint::FirmwareFile);
+        }
+    }
+    EXPECT_EQ(gps->logCount, gpsLogs);
+    EXPECT_EQ(station->computer->logCount(), stationLogs);
+    EXPECT_FALSE(gps->bootloader.erased || station->bootloader.erased);
+    EXPECT_EQ(errors.size(), 4);
 }
 
 TEST_F(Firmware, OnlyARealAnswerWithoutAnOfferReadsAsUpToDate)

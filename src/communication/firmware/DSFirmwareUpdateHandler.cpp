@@ -1,6 +1,7 @@
 #include "communication/firmware/DSFirmwareUpdateHandler.h"
 
 #include "communication/DockingStations.h"
+#include "communication/DownloadCheck.h"
 #include "communication/KelvoDeviceCommunicationHandler.h"
 #include "communication/firmware/FirmwareUpdateHandler.h"
 #include "core/debug/Debug.h"
@@ -58,10 +59,30 @@ DSFirmwareUpdateHandler::DSFirmwareUpdateHandler()
     connect(session, &Session::firmwareUpdateModeChanged, this, &Updater::onFirmwareUpdateModeChanged);
 }
 
+void DSFirmwareUpdateHandler::loadUpdateFile()
+{
+    if (!isRunning())
+        begin(false);
+}
+
 void DSFirmwareUpdateHandler::start()
 {
-    if (isRunning())
+    if (!isRunning()) {
+        begin(true);
         return;
+    }
+    _flashWhenLoaded = true;
+    if (_state != State::Loaded)
+        return;
+    _station = Session::getInstance().currentDSHandler();
+    if (!_station)
+        fail({.message = FirmwareUpdateHandler::NO_RESPONSE});
+    else
+        enterBootloader();
+}
+
+void DSFirmwareUpdateHandler::begin(bool flashWhenLoaded)
+{
     _station = Session::getInstance().currentDSHandler();
     const auto& offers = FirmwareUpdateHandler::getInstance().updateUnit;
     if (!offers || offers->unitType != DockingStations::R41WLX || !offers->nextFirmwareUpdateItem) {
@@ -69,6 +90,7 @@ void DSFirmwareUpdateHandler::start()
         return;
     }
     _state = State::Downloading;
+    _flashWhenLoaded = flashWhenLoaded;
     expectProgress();
     _download = HttpClient::getInstance().send(
         {.url = QUrl(offers->nextFirmwareUpdateItem->fileURL),
@@ -83,7 +105,8 @@ void DSFirmwareUpdateHandler::onDownloadProgress(qint64 received, qint64 total)
 
 void DSFirmwareUpdateHandler::onDownloaded(const HttpResponse& response)
 {
-    if (!response.ok() || response.body.isEmpty()) {
+    if (const auto problem = downloadProblem(response)) {
+        Debug::info(u"station firmware download: "_s + *problem);
         fail({.message = u"error: load firmware file"_s, .errorTarget = SOURCE});
         return;
     }
@@ -100,7 +123,14 @@ void DSFirmwareUpdateHandler::onDownloaded(const HttpResponse& response)
         return;
     }
     _updateFileArray = std::move(lines);
-    enterBootloader();
+    if (_flashWhenLoaded) {
+        enterBootloader();
+        return;
+    }
+    // What the caller does before the flashing, such as deleting the computer's logs, has a watchdog of its own.
+    _state = State::Loaded;
+    _stall.cancel();
+    emit updateFileLoaded();
 }
 
 void DSFirmwareUpdateHandler::enterBootloader()
@@ -122,8 +152,16 @@ void DSFirmwareUpdateHandler::onBootloaderModeChanged()
 
 void DSFirmwareUpdateHandler::onDeviceConnected()
 {
-    if (_state == State::WaitingForBootloader && !_startOnBootloderChangedEvent)
-        startFlashing();
+    if (_state != State::WaitingForBootloader || _startOnBootloderChangedEvent)
+        return;
+    // The station was meant to come back in its bootloader. Back in any other mode, it has refused the switch, and a
+    // later connection must not start erasing behind the rider's back.
+    if (!inBootloader()) {
+        Debug::debug(u"no bootloader mode..."_s);
+        fail({.message = FirmwareUpdateHandler::NO_RESPONSE});
+        return;
+    }
+    startFlashing();
 }
 
 void DSFirmwareUpdateHandler::onFirmwareUpdateModeChanged()
@@ -135,10 +173,15 @@ void DSFirmwareUpdateHandler::onFirmwareUpdateModeChanged()
     emit updateError();
 }
 
+bool DSFirmwareUpdateHandler::inBootloader() const
+{
+    return Session::getInstance().currentDSHandler() == _station &&
+           _station->dsMode == DockingStationHandler::DS_MODE_BOOTLOADER;
+}
+
 void DSFirmwareUpdateHandler::startFlashing()
 {
-    if (Session::getInstance().currentDSHandler() != _station ||
-        _station->dsMode != DockingStationHandler::DS_MODE_BOOTLOADER) {
+    if (!inBootloader()) {
         Debug::debug(u"no bootloader mode..."_s);
         return;
     }
@@ -172,7 +215,7 @@ void DSFirmwareUpdateHandler::expectProgress()
 
 void DSFirmwareUpdateHandler::onSendTimeout()
 {
-    if (started())
+    if (started() || _state == State::Downloading || _state == State::Loaded)
         fail({.message = FirmwareUpdateHandler::NO_RESPONSE});
 }
 

@@ -31,15 +31,18 @@ public:
 
     DSFirmwareUpdateHandler();
 
-    /// Installs the offer chosen in `FirmwareUpdateHandler`.
+    /// Downloads and checks the file of the offer chosen in `FirmwareUpdateHandler` and keeps it for `start`. Ends
+    /// with `updateFileLoaded`, or as a failed update.
+    void loadUpdateFile();
+    /// Installs the kept file, or first downloads it when none is kept.
     void start();
-    /// True from `start` until the update has ended.
+    /// True from `loadUpdateFile` or `start` until the update has ended.
     [[nodiscard]] bool isRunning() const { return _state != State::Idle; }
     /// The station is in its bootloader and the flashing has begun.
     [[nodiscard]] bool started() const { return _state == State::Flashing; }
 
-    /// Ends the flashing as failed. It does nothing before that has `started`: the station leaves the bus on its way
-    /// into the bootloader, which is no failure.
+    /// Ends the update as failed while its file is being loaded or kept, or once the flashing has `started`. It does
+    /// nothing in between: the station leaves the bus on its way into the bootloader, which is no failure.
     void onSendTimeout();
 
     std::function<void()> completeCallback;
@@ -48,17 +51,21 @@ public:
 
 signals:
     void progessEvent(const kelvo::CustomProgressEvent& event);
+    /// A valid file is at hand, and nothing has been sent to the station yet.
+    void updateFileLoaded();
     void updateError();
 
 private:
-    enum class State { Idle, Downloading, WaitingForBootloader, Flashing };
+    enum class State { Idle, Downloading, Loaded, WaitingForBootloader, Flashing };
 
+    void begin(bool flashWhenLoaded);
     void onDownloadProgress(qint64 received, qint64 total);
     void onDownloaded(const HttpResponse& response);
     void enterBootloader();
     void onBootloaderModeChanged();
     void onDeviceConnected();
     void onFirmwareUpdateModeChanged();
+    [[nodiscard]] bool inBootloader() const;
     void startFlashing();
     void announceLine(int passStart, int line);
     void announceProgress(int percent);
@@ -68,6 +75,8 @@ private:
     void fail(const ErrorLoggingEvent& reason);
 
     State _state = State::Idle;
+    /// The station is flashed as soon as the file is loaded, rather than waiting for `start`.
+    bool _flashWhenLoaded = false;
     /// False while the station is expected to connect anew before it takes the firmware.
     bool _startOnBootloderChangedEvent = true;
     QStringList _updateFileArray;

@@ -128,16 +128,34 @@ std::optional<FirmwareUpdateItem> FirmwareUpdateHandler::offerForCurrentUnit() c
     return updateUnit->nextFirmwareUpdateItem;
 }
 
+void FirmwareUpdateHandler::loadUpdateFile()
+{
+    if (!_started)
+        begin(false);
+}
+
 void FirmwareUpdateHandler::startUpdate()
 {
-    if (_started)
+    if (!_started) {
+        begin(true);
         return;
+    }
+    _flashWhenLoaded = true;
+    if (_image) {
+        expectProgress();
+        startTransfer(*std::exchange(_image, std::nullopt));
+    }
+}
+
+void FirmwareUpdateHandler::begin(bool flashWhenLoaded)
+{
     const auto offer = offerForCurrentUnit();
     if (!offer) {
         dispatchErrorEvents();
         return;
     }
     _started = true;
+    _flashWhenLoaded = flashWhenLoaded;
     reset();
     download(QUrl(offer->fileURL));
     onTransferProgress(0);
@@ -162,7 +180,19 @@ void FirmwareUpdateHandler::onDownloaded(const QUrl& url, const QByteArray& firs
     else if (!R9GPSFirmwareTransfer::endsInFinalPackage(asByteSpan(response.body).size()))
         fail(u"invalid firmware file"_s);
     else
-        startTransfer(toBytes(response.body));
+        onImageLoaded(toBytes(response.body));
+}
+
+void FirmwareUpdateHandler::onImageLoaded(Bytes image)
+{
+    if (_flashWhenLoaded) {
+        startTransfer(image);
+        return;
+    }
+    // What the caller does before the transfer, such as deleting the logs, has a watchdog of its own.
+    _stall.cancel();
+    _image = std::move(image);
+    emit updateFileLoaded();
 }
 
 void FirmwareUpdateHandler::startTransfer(const Bytes& image)
@@ -206,6 +236,7 @@ void FirmwareUpdateHandler::reset()
 {
     _transfer.stop();
     _download.cancel();
+    _image.reset();
     // A finished update still has its completion to announce.
     if (_started)
         _delay.cancel();

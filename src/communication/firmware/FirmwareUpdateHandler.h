@@ -51,9 +51,13 @@ public:
     /// The offer to install. The first call after an answer chooses it, and later calls give the same one.
     std::optional<FirmwareUpdateItem> offeredUpdate();
 
-    /// Downloads the chosen offer, which has to be for the current unit, and sends it to the GPS computer.
+    /// Downloads and checks the image of the chosen offer, which has to be for the current unit, and keeps it for
+    /// `startUpdate`. Ends with `updateFileLoaded`, or as a failed update.
+    void loadUpdateFile();
+    /// Sends the kept image to the GPS computer, or first downloads it when none is kept.
     void startUpdate();
-    /// True from `startUpdate` until the unit has confirmed the final package, or the update has failed.
+    /// True from `loadUpdateFile` or `startUpdate` until the unit has confirmed the final package, or the update has
+    /// failed.
     [[nodiscard]] bool isRunning() const { return _started; }
 
     /// Drops the image and sends no more of it.
@@ -71,6 +75,8 @@ public:
 
 signals:
     void updatesAvailableChange();
+    /// A whole image is at hand, and nothing has been sent to the unit yet.
+    void updateFileLoaded();
     void updateComplete();
     void updateError();
 
@@ -81,8 +87,10 @@ private:
     void failCheck(const QString& reason);
 
     [[nodiscard]] std::optional<FirmwareUpdateItem> offerForCurrentUnit() const;
+    void begin(bool flashWhenLoaded);
     void download(const QUrl& url, const QByteArray& firstCopy = {});
     void onDownloaded(const QUrl& url, const QByteArray& firstCopy, const HttpResponse& response);
+    void onImageLoaded(Bytes image);
     void startTransfer(const Bytes& image);
     void onTransferProgress(unsigned percent);
     void onTransferComplete();
@@ -94,6 +102,10 @@ private:
     HttpCall _check;
 
     bool _started = false;
+    /// The image goes to the unit as soon as it is loaded, rather than waiting for `startUpdate`.
+    bool _flashWhenLoaded = false;
+    /// Loaded and not yet sent.
+    std::optional<Bytes> _image;
     HttpCall _download;
     R9GPSFirmwareTransfer _transfer;
     Timer _delay;

@@ -7,7 +7,6 @@
 #include "communication/firmware/FirmwareUpdateHandler.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/Placeholders.h"
-#include "core/logging/ErrorLogging.h"
 #include "frontend/shell/controller/ApplicationHandler.h"
 #include "model/device/Unit.h"
 #include "model/device/UnitFactory.h"
@@ -58,9 +57,10 @@ void DeviceFirmware::initialize()
 
 void DeviceFirmware::onConnectedUnitChanged()
 {
+    // A computer set into the station while its file downloads changes nothing: only the station is flashed.
     if (_run == Run::None)
         chooseView();
-    else
+    else if (_run != Run::LoadingFile || _deleteLogsFirst)
         onDeviceChangedInRun();
 }
 
@@ -226,42 +226,23 @@ void DeviceFirmware::startFirmwareUpdate()
     if (_run != Run::None || _checking || _answer != Answer::UpdateOffered)
         return;
     show(View::Progress);
-    setRun(Run::DeletingLogs);
-    if (!deleteLog())
-        startFWUpdateNow();
-}
-
-void DeviceFirmware::onLogDeleted()
-{
-    header()->setProgress(0);
-    afterWithUnit(PAUSE_AFTER_DELETION, [this] { startFWUpdateNow(); });
-}
-
-void DeviceFirmware::onDeviceChangedInRun()
-{
-    if (_run == Run::DeletingLogs) {
-        setRun(Run::None);
-        ErrorLogging::getInstance().receiveMessageFromStaticFunction({.message = u"firmware update, no response"_s});
-    } else if (_run == Run::Transferring) {
-        FirmwareUpdateHandler::getInstance().onSendTimeout();
-        DSFirmwareUpdateHandler::getInstance().onSendTimeout();
-    }
-}
-
-void DeviceFirmware::startFWUpdateNow()
-{
-    setRun(Run::Transferring);
+    // Decided at the tap: a start while the unit still loads deletes nothing, also when the load ends meanwhile.
+    _deleteLogsFirst =
+        Session::getInstance().currentOnlineUnitHandler() && ApplicationHandler::getInstance().loadUnitDataComplete;
+    setRun(Run::LoadingFile);
     ApplicationHandler::getInstance().stopCommunicationTimeout();
+    // The rides go only once there is a file that can be flashed: a failed download must cost the rider nothing.
     if (unitToUpdate()->offers<IDSFirmwareUpdateSupported>())
-        startStationUpdate();
+        loadStationFile();
     else
-        startUnitUpdate();
+        loadUnitFile();
 }
 
-void DeviceFirmware::startStationUpdate()
+void DeviceFirmware::loadStationFile()
 {
     DSFirmwareUpdateHandler& updater = DSFirmwareUpdateHandler::getInstance();
     listen(updater, &DSFirmwareUpdateHandler::progessEvent, &DeviceFirmware::onTransferProgress);
+    listen(updater, &DSFirmwareUpdateHandler::updateFileLoaded, &DeviceFirmware::onUpdateFileLoaded);
     listen(updater, &DSFirmwareUpdateHandler::updateError, &DeviceFirmware::onStationError);
     updater.completeCallback = [screen = QPointer(this)] {
         ApplicationHandler::getInstance().resetCommunication();
@@ -272,16 +253,54 @@ void DeviceFirmware::startStationUpdate()
         if (screen && !screen->wasLeft())
             screen->onStationError();
     };
-    updater.start();
+    updater.loadUpdateFile();
 }
 
-void DeviceFirmware::startUnitUpdate()
+void DeviceFirmware::loadUnitFile()
 {
     FirmwareUpdateHandler& updater = FirmwareUpdateHandler::getInstance();
     listen(updater, &FirmwareUpdateHandler::progessEvent, &DeviceFirmware::onTransferProgress);
+    listen(updater, &FirmwareUpdateHandler::updateFileLoaded, &DeviceFirmware::onUpdateFileLoaded);
     listen(updater, &FirmwareUpdateHandler::updateComplete, &DeviceFirmware::onFWComplete);
     listen(updater, &FirmwareUpdateHandler::updateError, &DeviceFirmware::onUnitError);
-    updater.startUpdate();
+    updater.loadUpdateFile();
+}
+
+void DeviceFirmware::onUpdateFileLoaded()
+{
+    if (_run != Run::LoadingFile)
+        return;
+    if (_deleteLogsFirst) {
+        setRun(Run::DeletingLogs);
+        if (deleteLog())
+            return;
+    }
+    startFWUpdateNow();
+}
+
+void DeviceFirmware::onLogDeleted()
+{
+    header()->setProgress(0);
+    afterWithUnit(PAUSE_AFTER_DELETION, [this] { startFWUpdateNow(); });
+}
+
+void DeviceFirmware::onDeviceChangedInRun()
+{
+    // The updater that holds the file, or flashes it, ends the run with its error.
+    if (_run == Run::LoadingFile || _run == Run::DeletingLogs || _run == Run::Transferring) {
+        FirmwareUpdateHandler::getInstance().onSendTimeout();
+        DSFirmwareUpdateHandler::getInstance().onSendTimeout();
+    }
+}
+
+void DeviceFirmware::startFWUpdateNow()
+{
+    setRun(Run::Transferring);
+    ApplicationHandler::getInstance().stopCommunicationTimeout();
+    if (unitToUpdate()->offers<IDSFirmwareUpdateSupported>())
+        DSFirmwareUpdateHandler::getInstance().start();
+    else
+        FirmwareUpdateHandler::getInstance().startUpdate();
 }
 
 void DeviceFirmware::onTransferProgress(const CustomProgressEvent& event)

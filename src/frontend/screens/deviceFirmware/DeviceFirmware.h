@@ -49,7 +49,7 @@ protected:
     void onLogDeleted() override;
 
 private:
-    enum class Run { None, DeletingLogs, Transferring, Finished };
+    enum class Run { None, LoadingFile, DeletingLogs, Transferring, Finished };
 
     void chooseView();
     void showWithoutVersion(View view);
@@ -61,9 +61,10 @@ private:
 
     void setRun(Run run);
     void onDeviceChangedInRun();
+    void loadStationFile();
+    void loadUnitFile();
+    void onUpdateFileLoaded();
     void startFWUpdateNow();
-    void startStationUpdate();
-    void startUnitUpdate();
     void onTransferProgress(const CustomProgressEvent& event);
     void onStationError();
     void onUnitError();
@@ -82,6 +83,8 @@ private:
     Answer _answer = Answer::CheckFailed;
     bool _checking = false;
     Run _run = Run::None;
+    /// The unit's data had loaded when the rider started, so its logs go before the flashing.
+    bool _deleteLogsFirst = false;
 };
 
 }  // namespace kelvo
