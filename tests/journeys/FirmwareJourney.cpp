@@ -1,7 +1,9 @@
+#include "communication/KelvoDeviceCommunicationHandler.h"
 #include "core/ServiceSettings.h"
 #include "frontend/shell/controller/ApplicationHandler.h"
 #include "frontend/shell/navigation/ViewHandler.h"
 #include "journeys/support/Journey.h"
+#include "model/device/Unit.h"
 #include "sim/devices/SampleDevices.h"
 #include "sim/devices/SampleFirmware.h"
 
@@ -154,6 +156,23 @@ TEST_F(Firmware, AFileThatCantBeHadOrIsAnErrorTextCostsNoRide)
     EXPECT_EQ(station->computer->logCount(), stationLogs);
     EXPECT_FALSE(gps->bootloader.erased || station->bootloader.erased);
     EXPECT_EQ(errors.size(), 4);
+}
+
+TEST_F(Firmware, AUnitWithoutFirmwareToUpdateIsToldSoWithoutAVersion)
+{
+    // Neither family's handler reads such a unit, so the controller is only told that its check has ended.
+    KelvoDeviceCommunicationHandler& session = KelvoDeviceCommunicationHandler::getInstance();
+    ApplicationHandler& controller = ApplicationHandler::getInstance();
+    QObject::disconnect(&session, &KelvoDeviceCommunicationHandler::currentOnlineUnitChange, &controller, nullptr);
+    goTo(ViewHandler::VIEW_DEVICE_FIRMWARE_UPDATE);
+    session.setCurrentOnlineUnit(std::make_shared<Unit>());
+    controller.firmwareCheckComplete = true;
+    emit controller.unitChangedEvent({});
+    awaitItem(u"transferComplete"_s);
+    EXPECT_TRUE(showsText(u"This device's firmware can't be updated with the app."_s));
+    EXPECT_FALSE(showsText(u"Your firmware  is up to date."_s));
+    EXPECT_FALSE(shows(u"startButton"_s));
+    shot(u"not updatable"_s);
 }
 
 TEST_F(Firmware, OnlyARealAnswerWithoutAnOfferReadsAsUpToDate)

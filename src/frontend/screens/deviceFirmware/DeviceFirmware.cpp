@@ -138,10 +138,15 @@ void DeviceFirmware::updateView()
     const auto unit = currentUnit();
     const bool firmwareUpdateSupported =
         unit && (unit->offers<IDSFirmwareUpdateSupported>() || unit->offers<IFirmwareUpdateSupported>());
+    _firmwareUpdateSupported = firmwareUpdateSupported;
     if (firmwareUpdateSupported) {
         check(*unit);
         return;
     }
+    // There is no version to be up to date with.
+    setChecking(false);
+    _installedFWVersion.clear();
+    showVersions();
     show(View::Complete);
     header()->setProgress(0);
 }
@@ -150,6 +155,7 @@ void DeviceFirmware::updateViewWithoutUnit()
 {
     if (showIfOffline())
         return;
+    _firmwareUpdateSupported = true;
     _tmpUnit = UnitFactory::createUnitFromDSType(wirelessStation()->dsType);
     check(*_tmpUnit);
 }

@@ -23,6 +23,8 @@ class DeviceFirmware : public kelvo::OnlineDeviceScreen
     Q_PROPERTY(bool checking MEMBER _checking NOTIFY changed)
     Q_PROPERTY(QString newFirmwareAvailableInfo MEMBER _newFirmwareAvailableInfo NOTIFY changed)
     Q_PROPERTY(QString firmwareUpToDate MEMBER _firmwareUpToDate NOTIFY changed)
+    /// False for a unit whose firmware, and whose station's, can't be updated at all.
+    Q_PROPERTY(bool firmwareUpdateSupported MEMBER _firmwareUpdateSupported NOTIFY changed)
 
 public:
     enum class Answer { UpdateOffered, UpToDate, CheckFailed };
@@ -80,6 +82,7 @@ private:
     QString _newFw;
     QString _newFirmwareAvailableInfo;
     QString _firmwareUpToDate;
+    bool _firmwareUpdateSupported = true;
     Answer _answer = Answer::CheckFailed;
     bool _checking = false;
     Run _run = Run::None;

@@ -13,7 +13,9 @@ DeviceScreenPage {
     progressView.objectName: "transferProgress"
     progressView.status: LanguageManager.getString("DEVICE_FIRMWARE_UPDATE.PROGRESS_DESCRIPTION")
     completeView.objectName: "transferComplete"
-    completeView.title: screen.firmwareUpToDate
+    completeView.image: screen.firmwareUpdateSupported ? Textures.OK_ICON : ""
+    completeView.title: screen.firmwareUpdateSupported ? screen.firmwareUpToDate : ""
+    completeView.status: screen.firmwareUpdateSupported ? "" : LanguageManager.getString("DEVICE_FIRMWARE_UPDATE.NOT_SUPPORTED")
 
     DeviceStatus {
         objectName: "updateOffered"
