@@ -216,6 +216,18 @@ TEST_F(GpsFirmware, TheImageIsLoadedAndCheckedBeforeTheUnitHearsOfTheUpdate)
     ASSERT_TRUE(runUntil([&] { return failures.count() > 0; }));
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_FALSE(firmware.isRunning());
+
+    // An image that nobody sends is not kept for ever.
+    ASSERT_TRUE(awaitUnitLoaded());
+    ASSERT_TRUE(findUpdate());
+    services.recover(Endpoint::FirmwareFile);
+    usb.frames.clear();
+    firmware.loadUpdateFile();
+    ASSERT_TRUE(runUntil([&] { return loaded.count() == 2; }));
+    runFor(FirmwareUpdateHandler::STALL_TIMEOUT);
+    EXPECT_EQ(failures.count(), 2);
+    EXPECT_FALSE(firmware.isRunning());
+    EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
 }
 
 TEST_F(GpsFirmware, AnImageOfUnstatedLengthIsFlashedOnlyWhenTwoCopiesAgree)

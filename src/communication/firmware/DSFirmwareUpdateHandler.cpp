@@ -127,9 +127,9 @@ void DSFirmwareUpdateHandler::onDownloaded(const HttpResponse& response)
         enterBootloader();
         return;
     }
-    // What the caller does before the flashing, such as deleting the computer's logs, has a watchdog of its own.
+    // The caller has a minute to go on, time enough to delete the computer's logs first.
     _state = State::Loaded;
-    _stall.cancel();
+    expectProgress();
     emit updateFileLoaded();
 }
 

@@ -189,8 +189,8 @@ void FirmwareUpdateHandler::onImageLoaded(Bytes image)
         startTransfer(image);
         return;
     }
-    // What the caller does before the transfer, such as deleting the logs, has a watchdog of its own.
-    _stall.cancel();
+    // The caller has a minute to go on, time enough to delete the logs first; an image kept for longer is dropped.
+    expectProgress();
     _image = std::move(image);
     emit updateFileLoaded();
 }
