@@ -16,6 +16,15 @@ if(KELVO_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
+# The hardening that every Debian package has: a smashed stack, an overrun of a buffer of known size and a write to
+# the relocation tables end the program instead of running what an attacker put there. Fortifying needs the optimiser,
+# and a packager's own choice of it is kept.
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+endif()
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without this leeway ccache refuses every file that uses a precompiled header.
