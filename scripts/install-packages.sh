@@ -4,7 +4,7 @@
 set -euo pipefail
 
 app=(
-    ca-certificates ccache cmake desktop-file-utils dpkg-dev file g++ mold ninja-build pkg-config
+    ca-certificates ccache cmake desktop-file-utils dpkg-dev file g++ gzip help2man mold ninja-build pkg-config
     fonts-liberation libdw-dev libpugixml-dev libsecret-1-0 libusb-1.0-0-dev zlib1g-dev
     qt6-base-dev qt6-declarative-dev qt6-httpserver-dev qt6-qpa-plugins qt6-svg-dev qt6-websockets-dev
     qtkeychain-qt6-dev
@@ -14,7 +14,7 @@ app=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-dialogs qt6-gtk-platformtheme
 )
 test=(
-    dbus-x11 gnome-keyring gpsbabel gzip libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
+    dbus-x11 gnome-keyring gpsbabel libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
     locales openssl tzdata umockdev
 )
 ci=(clang-16 clang-format-16 clang-tidy-16 git libclang-rt-16-dev llvm-16)
