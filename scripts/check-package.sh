@@ -1,18 +1,58 @@
 #!/usr/bin/env bash
-# Builds the release and its Debian package, and starts the packaged app and the demo as an ordinary user would.
+# Builds the release and its Debian package, checks the package as Debian would, and starts the packaged app and the
+# demo as an ordinary user would.
+# Usage: check-package.sh [preset]   The preset is "release" by default; CI's "ci-release" fails on a compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh app
-[[ -f build/release/build.ninja ]] || cmake --preset release --log-level=WARNING -DKELVO_BUILD_TESTS=OFF
-cmake --build --preset release --target kelvo-companion kelvo-demo
-cpack --config build/release/CPackConfig.cmake
+preset=${1:-release}
+build=build/$preset
+scripts/install-packages.sh package
+[[ -f $build/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING -DKELVO_BUILD_TESTS=OFF
+cmake --build --preset "$preset" --target kelvo-companion kelvo-companion-docs kelvo-demo
+rm -f "$build"/kelvo-companion_*.deb
+cpack --config "$build/CPackConfig.cmake"
+deb=$(echo "$build"/kelvo-companion_*.deb)
+
+changelog_version=$(dpkg-parsechangelog --file packaging/changelog --show-field Version)
+package_version=$(dpkg-deb --field "$deb" Version)
+if [[ $changelog_version != "$package_version" ]]; then
+    echo "The changelog's last entry is for $changelog_version, the package is $package_version" >&2
+    exit 1
+fi
+
+# The package has no maintainer's address, and none is made up. That is the one complaint allowed, which lintian makes
+# twice: of the package's Maintainer field, and of the changelog's sign-off, which must hold an address to be read.
+allowed=(
+    "E: kelvo-companion: malformed-contact Maintainer The"
+    "E: kelvo-companion: bogus-mail-host-in-debian-changelog The Kelvo Companion maintainers <> (for version \
+$package_version) [usr/share/doc/kelvo-companion/changelog.gz:1]"
+)
+report=$(lintian --fail-on none --pedantic --display-info "$deb" 2>&1)
+echo "$report"
+faults=$(grep '^[EW]: ' <<<"$report" | grep --invert-match --fixed-strings --line-regexp "${allowed[@]/#/--regexp=}" ||
+    true)
+if [[ -n $faults ]]; then
+    echo "lintian finds fault with the package:" >&2
+    echo "$faults" >&2
+    exit 1
+fi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-dpkg-deb --extract build/release/kelvo-companion_*.deb "$stage"
+dpkg-deb --extract "$deb" "$stage"
 desktop-file-validate "$stage/usr/share/applications/kelvo-companion.desktop"
-cp build/release/bin/kelvo-demo "$stage/usr/bin"
+
+# The hardening that lintian only mentions or doesn't look for (it warns of a missing RELRO or PIE itself): immediate
+# binding, which makes the relocations read-only as a whole, and the stack protector. The program calls no C library
+# function that fortifying would replace, so that leaves no trace to look for.
+program=$stage/usr/bin/kelvo-companion
+grep --quiet --extended-regexp 'FLAGS.*(BIND_NOW| NOW)' <<<"$(readelf --dynamic "$program")" ||
+    { echo "The program is linked without immediate binding" >&2 && exit 1; }
+grep --quiet ' __stack_chk_fail@' <<<"$(readelf --dyn-syms --wide "$program")" ||
+    { echo "The program has no stack protector" >&2 && exit 1; }
+
+cp "$build/bin/kelvo-demo" "$stage/usr/bin"
 mkdir --mode=777 "$stage/home"
 chmod 755 "$stage"
 

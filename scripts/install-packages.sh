@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are still missing.
-# Usage: install-packages.sh [app|test|ci]   Each set includes the ones before it; the default is "test".
+# Usage: install-packages.sh [app|package|test|ci]   Each includes "app", and "ci" includes all; "test" is the default.
 set -euo pipefail
 
 app=(
@@ -13,6 +13,8 @@ app=(
     qml6-module-qtquick-window qml6-module-qtwebengine
     qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-dialogs qt6-gtk-platformtheme
 )
+# What checks the package beyond building it.
+package=(binutils lintian man-db)
 test=(
     dbus-x11 gnome-keyring gpsbabel libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
     locales openssl tzdata umockdev
@@ -21,10 +23,11 @@ ci=(clang-16 clang-format-16 clang-tidy-16 git libclang-rt-16-dev llvm-16)
 
 case "${1:-test}" in
 app) wanted=("${app[@]}") ;;
+package) wanted=("${app[@]}" "${package[@]}") ;;
 test) wanted=("${app[@]}" "${test[@]}") ;;
-ci) wanted=("${app[@]}" "${test[@]}" "${ci[@]}") ;;
+ci) wanted=("${app[@]}" "${package[@]}" "${test[@]}" "${ci[@]}") ;;
 *)
-    echo "Usage: $0 [app|test|ci]" >&2
+    echo "Usage: $0 [app|package|test|ci]" >&2
     exit 2
     ;;
 esac
