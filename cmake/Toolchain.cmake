@@ -16,9 +16,9 @@ if(KELVO_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
-# The hardening that every Debian package has: a smashed stack, an overrun of a buffer of known size and a write to
-# the relocation tables end the program instead of running what an attacker put there. Fortifying needs the optimiser,
-# and a packager's own choice of it is kept.
+# The hardening that Debian builds its packages with: the stack protector and the fortified C library calls end a
+# program whose buffer overflowed, and full RELRO with immediate binding leaves no table of addresses writable after
+# start-up. Fortifying needs the optimiser; a packager's own level of it is kept.
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
     add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)

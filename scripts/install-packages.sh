@@ -14,7 +14,7 @@ app=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-dialogs qt6-gtk-platformtheme
 )
 # What checks the package beyond building it.
-package=(binutils lintian man-db)
+package=(binutils lintian)
 test=(
     dbus-x11 gnome-keyring gpsbabel libbenchmark-dev libglib2.0-bin libgmock-dev libgtest-dev libumockdev-dev
     locales openssl tzdata umockdev
