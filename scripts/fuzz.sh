@@ -11,7 +11,13 @@ seconds=${1:-600}
 names=("${@:2}")
 ((${#names[@]})) || names=(device service firmware file)
 
-cmake --preset fuzz --log-level=WARNING >/dev/null
+scripts/install-packages.sh ci
+# A configure that failed, such as one before the compiler was installed, leaves a cache that the next one would
+# trust and fail on again: it starts afresh instead. The runs and their corpora stay.
+if ! cmake --preset fuzz --log-level=WARNING >/dev/null; then
+    rm -rf build/fuzz/CMakeCache.txt build/fuzz/CMakeFiles
+    cmake --preset fuzz --log-level=WARNING >/dev/null
+fi
 cmake --build --preset fuzz
 
 # The targets save files and wait until they are on disk, which a folder in memory makes quick.

@@ -8,6 +8,7 @@
 #include "online/sharing/UploadAnswer.h"
 #include "online/swUpdate/ServiceEvent.h"
 #include "platform/OAuth2Client.h"
+#include "platform/WebPage.h"
 #include "support/RunFixture.h"
 #include "support/logins/FakeLoginViewer.h"
 #include "support/services/TestServices.h"
@@ -61,7 +62,10 @@ void readUploadAnswers(const QByteArray& body)
 {
     const UploadAnswer answer = UploadAnswer::fromJson(body);
     EXPECT_FALSE(answer.isAccepted() && answer.isDuplicate);
-    EXPECT_FALSE(UploadAnswer::fromWorkoutXml(body).hasError);
+    // TrainingPeaks need not name an id, so its answer is refused only when it is a web page from something in
+    // between, whatever the page holds.
+    const UploadAnswer workout = UploadAnswer::fromWorkoutXml(body);
+    EXPECT_EQ(workout.hasError, isWebPage(body));
 }
 
 /// The input follows the redirect address of an implicit grant.
