@@ -134,14 +134,31 @@ private:
     QDir _folder;
 };
 
-/// Makes one test of each case folder. Without any, `--gtest_list_tests` is empty and ctest fails.
+/// Stands for the cases of a folder that has none, which would otherwise pass without a test.
+class NoCase : public testing::Test
+{
+public:
+    explicit NoCase(const QString& folder) : _folder(folder) {}
+
+private:
+    void TestBody() override { ADD_FAILURE() << "No device case in " << qPrintable(_folder); }
+
+    QString _folder;
+};
+
+/// Makes one test of each case folder, found when the program starts, and a failing one when there is none.
 bool registerCases()
 {
     const QDir root = casesFolder();
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QStringList names = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
         const std::string testName = QString(name).replace(QRegularExpression(u"\\W"_s), u"_"_s).toStdString();
         testing::RegisterTest("Cases", testName.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                               [folder = root.filePath(name)] { return new Cases(folder); });
+    }
+    if (names.isEmpty()) {
+        testing::RegisterTest("Cases", "NoCase", nullptr, nullptr, __FILE__, __LINE__,
+                              [folder = root.absolutePath()] { return new NoCase(folder); });
     }
     return true;
 }
