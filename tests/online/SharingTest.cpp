@@ -239,6 +239,36 @@ TEST_F(Sharing, ATokenThatIsReplacedDuringTheUploadStaysOutOfTheTraceToo)
     EXPECT_THAT(console.join(u'\n').toStdString(), HasSubstr("Malformed access token ***"));
 }
 
+TEST_F(Sharing, ATokenThatARefusingServiceQuotesInAnySpellingStaysOutOfTheTrace)
+{
+    // Every character that a form or a JSON text may escape.
+    const QString token = u"8f+Tq/x~k.r_z-9Q=="_s;
+    const char* const spellings[] = {
+        R"(8f+Tq/x~k.r_z-9Q==)",           R"(8f%2BTq%2Fx~k.r_z-9Q%3D%3D)",
+        R"(8f%2bTq%2fx~k.r_z-9Q%3d%3d)",   R"(8f%2BTq/x%7Ek%2Er%5Fz%2D9Q%3D%3D)",
+        R"(8f+Tq\/x~k.r_z-9Q==)",          R"(8f\u002BTq\u002fx~k.r_z-9Q\u003D\u003d)",
+        R"(8f%2BTq\/x~k.r_z-9Q\u003D%3D)",
+    };
+    for (const Add service : {STRAVA, TRAINING_PEAKS, FACEBOOK}) {
+        for (const char* spelling : spellings) {
+            SCOPED_TRACE(spelling);
+            console.clear();
+            const QByteArray body = R"({"error":"invalid token )" + QByteArray(spelling) + R"( given"})";
+            for (const Endpoint endpoint :
+                 {Endpoint::StravaUpload, Endpoint::TrainingPeaksUpload, Endpoint::FacebookCourse})
+                services.answerWith(endpoint, WebAnswer::data(body, "application/json", 401));
+            for (CommonOAuth* account : std::initializer_list<CommonOAuth*>{
+                     &StravaOAuth::getInstance(), &TrainingPeaksOAuth::getInstance(), &FacebookOAuth::getInstance()})
+                account->setAccessToken(token);
+            prepare({service}, ride(2));
+            share();
+
+            EXPECT_EQ(queue.uploadErrors().size(), 1);
+            EXPECT_THAT(console.join(u'\n').toStdString(), HasSubstr("invalid token *** given"));
+        }
+    }
+}
+
 TEST_F(Sharing, AStravaDuplicateCountsOnlyWhenItIsTakenWithAnId)
 {
     prepare({STRAVA, STRAVA}, ride());

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <stdexcept>
@@ -52,15 +53,43 @@ std::pair<QString, QString> tokenField(const CommonOAuth& account)
     return {u"access_token"_s, account.accessToken().value_or(QString())};
 }
 
-/// A service may quote the token that it refuses: as it is, as it stood in the form, or with JSON's escaped slashes.
+/// Hexadecimal digits in either case: "2f" gives "2[fF]".
+QString anyCase(const QString& hex)
+{
+    QString pattern;
+    for (const QChar digit : hex)
+        pattern += digit.isLetter() ? u"[%1%2]"_s.arg(digit.toLower(), digit.toUpper()) : QString(digit);
+    return pattern;
+}
+
+/// Every way in which a text may spell one character: as it is, percent-encoded or JSON-escaped, and each escape with
+/// its hexadecimal digits in either case.
+QString spellingsOf(const QString& character)
+{
+    QStringList spellings{QRegularExpression::escape(character)};
+    QString percentEncoded;
+    for (const char byte : character.toUtf8())
+        percentEncoded += u'%' + anyCase(QString::number(static_cast<std::uint8_t>(byte), 16).rightJustified(2, u'0'));
+    spellings << percentEncoded;
+    QString jsonEscaped;
+    for (const QChar unit : character)
+        jsonEscaped += u"\\\\u"_s + anyCase(QString::number(unit.unicode(), 16).rightJustified(4, u'0'));
+    spellings << jsonEscaped;
+    if (character == u"/" || character == u"\"" || character == u"\\")
+        spellings << u"\\\\"_s + QRegularExpression::escape(character);
+    return u"(?:"_s + spellings.join(u'|') + u')';
+}
+
+/// A service may quote the token that it refuses as it was sent, as it stood in the form, or as a JSON text, and its
+/// encoder may escape any character of it or none.
 QString withoutToken(QString text, const std::optional<QString>& token)
 {
-    if (token) {
-        for (const QString& spelling :
-             {*token, QString::fromLatin1(QUrl::toPercentEncoding(*token)), QString(*token).replace(u'/', u"\\/"_s)})
-            text.replace(spelling, u"***"_s);
-    }
-    return text;
+    if (!token || token->isEmpty())
+        return text;
+    QString pattern;
+    for (const char32_t codePoint : token->toUcs4())
+        pattern += spellingsOf(QString::fromUcs4(&codePoint, 1));
+    return text.replace(QRegularExpression(pattern), u"***"_s);
 }
 
 }  // namespace
