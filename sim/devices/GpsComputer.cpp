@@ -1,5 +1,6 @@
 #include "sim/devices/GpsComputer.h"
 
+#include "platform/Scheduler.h"
 #include "sim/devices/Packing.h"
 
 #include <algorithm>
@@ -79,11 +80,14 @@ GpsComputer::GpsComputer(std::int64_t serialNumber)
 SimulatedDevice::Answer GpsComputer::receive(ByteSpan frame)
 {
     if (bootloader.isActive())
-        return runBootloader(frame);
+        return hasRested(0ms) ? runBootloader(frame) : refuse(frame);
     if (_phase == Phase::Data)
-        return takeBlock(frame);
+        return hasRested(BLOCK_REST) ? takeBlock(frame) : refuse(frame);
     const bool isFramed = frame.size() >= 8 && frame[1] == frame.size() && littleEndian(frame.subspan(2, 3)) == 0;
     if (!isFramed || !endsWithChecksum(frame, frame[0] == SET_CLOCK ? BLOCK_SEED : FRAME_SEED))
+        return refuse(frame);
+    const bool isRead = frame[0] == READ || frame[0] == COUNT_HEADERS;
+    if (!hasRested(isRead ? READ_REST : 0ms))
         return refuse(frame);
     if (frame.size() == LONG_FRAME)
         return runCommand(frame);
@@ -238,6 +242,15 @@ bool GpsComputer::commitWrite()
         memory.eraseFrom(IMAGE_SIZE);
         logCount = 0;
     }
+    return true;
+}
+
+bool GpsComputer::hasRested(std::chrono::milliseconds rest)
+{
+    const std::chrono::microseconds now = scheduler().elapsed();
+    if (_lastFrameTime && now - *_lastFrameTime < rest)
+        return false;
+    _lastFrameTime = now;
     return true;
 }
 

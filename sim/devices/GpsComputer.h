@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,9 @@ namespace kelvo::sim {
 ///
 /// A write takes effect with the frame that declares the transfer a success, so an interrupted one changes nothing.
 /// The headers grow downwards in memory: log 0 is the one added last, here and in the app's list.
+///
+/// The computer has no flow control and is paced by time, on the scheduler's clock: a read that comes less than
+/// `READ_REST` after the frame before it, or a data block less than `BLOCK_REST` after it, is lost without a reply.
 class GpsComputer : public SimulatedDevice
 {
 public:
@@ -29,6 +33,8 @@ public:
     static constexpr std::size_t IMAGE_SIZE = 1024;
     static constexpr std::size_t SETTINGS_ADDRESS = 32;
     static constexpr std::size_t TOTALS_ADDRESS = 64;
+    static constexpr std::chrono::milliseconds READ_REST{1000};
+    static constexpr std::chrono::milliseconds BLOCK_REST{50};
 
     explicit GpsComputer(std::int64_t serialNumber = DEFAULT_SERIAL_NUMBER);
 
@@ -69,8 +75,11 @@ private:
     Answer takeBlock(ByteSpan block);
     bool commitWrite();
     bool isAcceptable(ByteSpan image) const;
+    /// Whether the rest since the last frame that the computer took is over; if so, the frame counts as taken now.
+    bool hasRested(std::chrono::milliseconds rest);
 
     Phase _phase = Phase::Idle;
+    std::optional<std::chrono::microseconds> _lastFrameTime;
     std::size_t _announcedLength = 0;
     Bytes _incoming;
 };

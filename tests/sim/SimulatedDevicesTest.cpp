@@ -1,8 +1,10 @@
+#include "communication/DeviceHandler.h"
 #include "sim/devices/DeviceFile.h"
 #include "sim/devices/Packing.h"
 #include "sim/devices/SampleDevices.h"
 #include "support/Files.h"
 #include "support/RunFixture.h"
+#include "support/devices/DeviceFixture.h"
 
 #include <stdexcept>
 
@@ -17,15 +19,21 @@ struct Refusal
     std::vector<Bytes> frames;
 };
 
-void expectRefusal(SimulatedDevice& device, const Refusal& refusal)
+class SimulatedDevices : public RunFixture
 {
-    SCOPED_TRACE(refusal.what);
-    for (const Bytes& frame : refusal.frames) {
-        EXPECT_THAT(device.refusedFrames, testing::IsEmpty());
-        device.receive(frame);
+protected:
+    /// The frames come at the unhurried pace that every device takes.
+    void expectRefusal(SimulatedDevice& device, const Refusal& refusal)
+    {
+        SCOPED_TRACE(refusal.what);
+        for (const Bytes& frame : refusal.frames) {
+            EXPECT_THAT(device.refusedFrames, testing::IsEmpty());
+            clock.advance(GpsComputer::READ_REST);
+            device.receive(frame);
+        }
+        EXPECT_EQ(device.refusedFrames.size(), 1U);
     }
-    EXPECT_EQ(device.refusedFrames.size(), 1U);
-}
+};
 
 const Bytes STARTED{87, 8, 0, 0, 0, 0, 1, 96};
 const Bytes ANNOUNCE{82, 12, 0, 0, 0, 0, 4, 0, 0, 0, 0, 98};
@@ -33,11 +41,12 @@ const Bytes BEGIN{83, 8, 0, 0, 0, 1, 2, 94};
 const Bytes END{171, 8, 0, 0, 0, 1, 2, 182};
 const Bytes SUCCEEDED{87, 8, 0, 0, 0, 2, 1, 98};
 
-std::vector<Bytes> imageWrite(std::size_t damagedAddress)
+std::vector<Bytes> imageWrite(std::optional<std::size_t> damagedAddress = std::nullopt)
 {
     DeviceMemory image = GpsComputer().memory;
     image.write(16, Bytes{48, 2, 2, 53});
-    image.damage(damagedAddress);
+    if (damagedAddress)
+        image.damage(*damagedAddress);
     std::vector<Bytes> frames{STARTED, ANNOUNCE, BEGIN};
     for (std::size_t address = 0; address < GpsComputer::IMAGE_SIZE; address += 64)
         frames.push_back(image.read(address, 64));
@@ -46,7 +55,7 @@ std::vector<Bytes> imageWrite(std::size_t damagedAddress)
     return frames;
 }
 
-TEST(SimulatedDevices, TheGpsComputerRefusesWhatIsMalformedOrOutOfTurn)
+TEST_F(SimulatedDevices, TheGpsComputerRefusesWhatIsMalformedOrOutOfTurn)
 {
     const std::vector<Refusal> refusals{
         {"bad checksum", {{86, 12, 0, 0, 0, 0, 0, 0, 15, 0, 0, 114}}},
@@ -67,7 +76,25 @@ TEST(SimulatedDevices, TheGpsComputerRefusesWhatIsMalformedOrOutOfTurn)
     }
 }
 
-TEST(SimulatedDevices, TheStationRefusesWhatIsMalformedOrOutOfTurn)
+TEST_F(SimulatedDevices, TheGpsComputerLosesADataBlockThatComesBeforeItsRest)
+{
+    for (const auto rest : {GpsComputer::BLOCK_REST - 1ms, GpsComputer::BLOCK_REST}) {
+        SCOPED_TRACE(rest.count());
+        GpsComputer gps;
+        const std::vector<Bytes> frames = imageWrite();
+        Bytes lastReply;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const bool followsABlock = frame > 3 && frames[frame].size() == 64;
+            clock.advance(followsABlock ? rest : GpsComputer::READ_REST);
+            lastReply = gps.receive(frames[frame]).reply;
+        }
+        const bool isPaced = rest == GpsComputer::BLOCK_REST;
+        EXPECT_EQ(gps.writtenImages.size(), isPaced ? 1U : 0U);
+        EXPECT_EQ(gps.refusedFrames.empty(), isPaced);
+    }
+}
+
+TEST_F(SimulatedDevices, TheStationRefusesWhatIsMalformedOrOutOfTurn)
 {
     const Bytes line(43, ':');
     const Bytes noTrailer =
@@ -88,6 +115,49 @@ TEST(SimulatedDevices, TheStationRefusesWhatIsMalformedOrOutOfTurn)
     };
     for (const Refusal& refusal : refusals)
         expectRefusal(*makeDockedComputer({}), refusal);
+}
+
+/// A handler of the test's own that reads the GPS computer's memory image through the app's command service, the
+/// given rest after the reply to the read of the unit information.
+class ImageReader : public DeviceHandler
+{
+public:
+    explicit ImageReader(const QString& port) { setPort(port); }
+
+    void readAfter(std::chrono::milliseconds rest)
+    {
+        request(u"86 12 0 0 0 0 0 0 15 0 0 113"_s, 22, [this, rest](ByteSpan) {
+            _rest = scheduler().after(rest, [this] {
+                request(u"86 12 0 0 0 0 0 0 255 3 0 100"_s, 1030, [this](ByteSpan reply) { image = reply.size(); });
+            });
+        });
+    }
+
+    std::optional<std::size_t> image;
+
+private:
+    Timer _rest;
+};
+
+using HastyHandler = DeviceFixture;
+
+TEST_F(HastyHandler, AReadBeforeItsRestGetsNoReply)
+{
+    const auto gps = makeGpsComputer({});
+    ASSERT_TRUE(plugAndLoad(gps));
+    for (const auto rest : {0ms, GpsComputer::READ_REST - 1ms, GpsComputer::READ_REST}) {
+        SCOPED_TRACE(rest.count());
+        gps->refusedFrames.clear();
+        ImageReader reader(handler().port());
+        reader.readAfter(rest);
+        runFor(10s);
+
+        const bool isPaced = rest == GpsComputer::READ_REST;
+        EXPECT_EQ(reader.image, isPaced ? std::optional<std::size_t>(1030) : std::nullopt);
+        EXPECT_EQ(gps->refusedFrames.size(), isPaced ? 0U : 1U);
+        reader.destructor();
+        session.resetLastReceveidData();
+    }
 }
 
 using DeviceFileTest = RunFixture;

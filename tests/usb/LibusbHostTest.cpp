@@ -58,6 +58,8 @@ protected:
 
     void expectLongReadToWork(int id)
     {
+        // The computer misses a read that comes before its rest, as the app knows.
+        clock.advance(sim::GpsComputer::READ_REST);
         received.clear();
         ASSERT_TRUE(host->sendData(id, LONG_READ));
         ASSERT_TRUE(serveUntil([&] { return received.size() >= LONG_REPLY; }));
