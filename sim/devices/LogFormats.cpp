@@ -13,7 +13,6 @@ constexpr int ALTITUDE_OFFSET = 1000;
 constexpr int TEMPERATURE_OFFSET = 10;
 constexpr int WHEEL_MILLIMETRES = 2105;
 constexpr std::size_t RANGE_OFFSET = 33;
-constexpr double SHARE_BEFORE_PAUSE = double{RidePause::SECONDS_BEFORE} / RideSample::SECONDS;
 
 void putTimeOfDay(BitWriter& out, const QDateTime& time)
 {
@@ -43,10 +42,17 @@ void putCoordinate(BitWriter& out, double degrees)
     out.put(steps / STEPS_PER_DEGREE).put(steps % STEPS_PER_DEGREE, 20);
 }
 
-/// The 18 bytes with which both kinds of GPS record begin.
-BitWriter beginGpsRecord(const RideSample& sample, bool isPause)
+/// The part of the sample's climb and distance that lies before the stop.
+double shareBefore(const RidePause& pause)
 {
-    const double share = isPause ? SHARE_BEFORE_PAUSE : 1;
+    return static_cast<double>(pause.secondsBefore) / RideSample::SECONDS;
+}
+
+/// The 18 bytes with which both kinds of GPS record begin. A pause's values count from the sample before it.
+BitWriter beginGpsRecord(const RideSample& sample, const RidePause* pause = nullptr)
+{
+    const bool isPause = pause != nullptr;
+    const double share = isPause ? shareBefore(*pause) : 1;
     const double wholeMetresClimbed = std::round(sample.altitude) - std::round(sample.altitude - sample.climb);
     BitWriter out;
     out.put(isPause ? 1 : 0).measure(wholeMetresClimbed * share, 9).measure(sample.incline, 7);
@@ -60,11 +66,11 @@ BitWriter beginGpsRecord(const RideSample& sample, bool isPause)
 
 Bytes gpsPauseRecord(const RideSample& sample, const RidePause& pause)
 {
-    BitWriter out = beginGpsRecord(sample, true);
-    out.put(RidePause::SECONDS_BEFORE);
+    BitWriter out = beginGpsRecord(sample, &pause);
+    out.put(pause.secondsBefore);
     for (const QDateTime& time : {pause.start, pause.end})
         putTimeOfDay(out.put(time.date().year() - 2000), time);
-    return out.measure(-sample.climb * SHARE_BEFORE_PAUSE, 9).measure(-sample.incline, 7).checksum(BLOCK_SEED).bytes();
+    return out.measure(-sample.climb * shareBefore(pause), 9).measure(-sample.incline, 7).checksum(BLOCK_SEED).bytes();
 }
 
 Bytes gpsHeader(const Ride& ride, std::size_t address, const Bytes& records, std::int64_t serialNumber)
@@ -105,12 +111,13 @@ double rotationsOver(double metres)
     return std::round(metres * 1000 / WHEEL_MILLIMETRES);
 }
 
-/// The three bytes with which both kinds of wireless record begin. The kind doubles as the incline's lowest bit.
-BitWriter beginWirelessRecord(const RideSample& sample, bool isPause)
+/// The three bytes with which both kinds of wireless record begin. The kind doubles as the incline's lowest bit. A
+/// pause's values count from the sample before it.
+BitWriter beginWirelessRecord(const RideSample& sample, const RidePause* pause = nullptr)
 {
     BitWriter out;
-    out.put(isPause ? 1 : 0, 1).measure(std::abs(sample.incline) / 2, 6).skipTo(1);
-    out.measure(rotationsOver(sample.distance * (isPause ? SHARE_BEFORE_PAUSE : 1)), 10);
+    out.put(pause ? 1 : 0, 1).measure(std::abs(sample.incline) / 2, 6).skipTo(1);
+    out.measure(rotationsOver(sample.distance * (pause ? shareBefore(*pause) : 1)), 10);
     return out.measure(sample.temperature + TEMPERATURE_OFFSET, 6);
 }
 
@@ -121,7 +128,7 @@ Bytes endWirelessRecord(BitWriter& out, const RideSample& sample)
 
 Bytes wirelessSampleRecord(const RideSample& sample)
 {
-    BitWriter out = beginWirelessRecord(sample, false);
+    BitWriter out = beginWirelessRecord(sample);
     out.measure(sample.heartRate).measure(sample.cadence);
     out.measure(sample.speed * 10, 11).measure(sample.altitude + ALTITUDE_OFFSET, 13);
     return endWirelessRecord(out, sample);
@@ -134,8 +141,8 @@ Bytes wirelessPauseRecord(const RideSample& sample, const RidePause& pause)
     const QDate endDay = pause.end.date();
     const QTime endTime = pause.end.time();
 
-    BitWriter out = beginWirelessRecord(sample, true);
-    out.measure(sample.speed * 10, 11).put(RidePause::SECONDS_BEFORE, 5).measure(sample.altitude + ALTITUDE_OFFSET, 13);
+    BitWriter out = beginWirelessRecord(sample, &pause);
+    out.measure(sample.speed * 10, 11).put(pause.secondsBefore, 5).measure(sample.altitude + ALTITUDE_OFFSET, 13);
     out.put(startTime.minute(), 6).put(startDay.day(), 5).put(startDay.month(), 4).put(endDay.month(), 4);
     out.put(startTime.second(), 6).put(endDay.day(), 5).put(startTime.hour(), 5).put(startDay.year() - 2000, 7);
     out.put(endTime.hour(), 5).put(endTime.minute(), 6).put(endTime.second(), 6).put(endDay.year() - 2000, 7);
@@ -179,9 +186,9 @@ RecordedLog recordGpsLog(const Ride& ride, std::size_t address, std::int64_t ser
 {
     BitWriter records;
     for (const RideSample& sample : ride.samples) {
-        if (sample.pause)
-            records.append(gpsPauseRecord(sample, *sample.pause));
-        records.append(beginGpsRecord(sample, false).skipTo(26).checksum(BLOCK_SEED).bytes());
+        for (const RidePause& pause : sample.pauses)
+            records.append(gpsPauseRecord(sample, pause));
+        records.append(beginGpsRecord(sample).skipTo(26).checksum(BLOCK_SEED).bytes());
     }
     return {.header = gpsHeader(ride, address, records.bytes(), serialNumber), .records = records.bytes()};
 }
@@ -190,8 +197,8 @@ RecordedLog recordWirelessLog(const Ride& ride, std::size_t address, std::int64_
 {
     BitWriter records;
     for (const RideSample& sample : ride.samples) {
-        if (sample.pause)
-            records.append(wirelessPauseRecord(sample, *sample.pause));
+        for (const RidePause& pause : sample.pauses)
+            records.append(wirelessPauseRecord(sample, pause));
         records.append(wirelessSampleRecord(sample));
     }
     return {.header = wirelessHeader(ride, address, records.bytes(), serialNumber), .records = records.bytes()};

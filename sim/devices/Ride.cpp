@@ -52,12 +52,29 @@ auto numberedSamples(const std::vector<RideSample>& samples)
                                  }));
 }
 
+/// The runs of stops, longest first: 5 stops in runs of at most 2 are 2, 2 and 1.
+std::vector<int> runsOf(int stops, int longestRun)
+{
+    std::vector<int> runs;
+    for (int left = stops; left > 0; left -= runs.back())
+        runs.push_back(std::min(left, longestRun));
+    return runs;
+}
+
+/// A lone stop comes two seconds into the sample; the stops of a run come one second apart from the first second on.
+int secondsBeforeStop(int stop, int run)
+{
+    return run == 1 ? 2 : 1 + stop;
+}
+
 }  // namespace
 
 Ride::Ride(const RidePlan& plan) : start(plan.start)
 {
     const int count = std::max(plan.samples, 1);
-    const int pauseCount = std::clamp(plan.pauses, 0, count - 1);
+    const std::vector<int> runs =
+        runsOf(std::max(plan.pauses, 0), std::clamp(plan.longestRunOfPauses, 1, RideSample::SECONDS - 1));
+    const int runCount = std::min(static_cast<int>(runs.size()), count - 1);
 
     RideSample last;
     last.speed = 12;
@@ -67,6 +84,7 @@ Ride::Ride(const RidePlan& plan) : start(plan.start)
     last.heartRate = 96;
 
     double metres = 0;
+    int runsMade = 0;
     int pausesMade = 0;
     std::int64_t secondsPaused = 0;
     for (int i = 0; i < count; ++i) {
@@ -75,15 +93,20 @@ Ride::Ride(const RidePlan& plan) : start(plan.start)
         last = rideOn(last, metres, heading, plan.route);
         metres += last.distance;
 
-        if (pausesMade < pauseCount && i == std::int64_t{count} * (pausesMade + 1) / (pauseCount + 1)) {
-            const int length = 45 + 70 * (pausesMade++ % 4);
-            const QDateTime stop =
-                start.addSecs(std::int64_t{i} * RideSample::SECONDS + RidePause::SECONDS_BEFORE + secondsPaused);
-            last.pause = RidePause{.start = stop, .end = stop.addSecs(length)};
-            secondsPaused += length;
+        if (runsMade < runCount && i == std::int64_t{count} * (runsMade + 1) / (runCount + 1)) {
+            const int run = runs[runsMade++];
+            for (int stop = 0; stop < run; ++stop) {
+                const int length = 45 + 70 * (pausesMade++ % 4);
+                const int secondsBefore = secondsBeforeStop(stop, run);
+                const QDateTime begin =
+                    start.addSecs(std::int64_t{i} * RideSample::SECONDS + secondsBefore + secondsPaused);
+                last.pauses.push_back({.secondsBefore = secondsBefore, .start = begin, .end = begin.addSecs(length)});
+                secondsPaused += length;
+            }
         }
-        last.record = i + pausesMade;
+        last.record = i + runsMade;
         samples.push_back(last);
+        last.pauses.clear();
     }
 }
 

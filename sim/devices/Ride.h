@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 
-#include <optional>
 #include <vector>
 
 namespace kelvo::sim {
@@ -14,8 +13,11 @@ struct RidePlan
     QDateTime start{QDate(2024, 5, 18), QTime(9, 30)};
     /// One every five seconds; at least 1.
     int samples = 120;
-    /// Spread evenly over the ride.
+    /// The stops, spread evenly over the ride.
     int pauses = 0;
+    /// Stops that follow one another within one sample's five seconds, with a few metres ridden between them, come in
+    /// runs of this many (1 to 4); the last run may be shorter.
+    int longestRunOfPauses = 1;
     /// Picks the route.
     int route = 0;
 };
@@ -23,9 +25,8 @@ struct RidePlan
 /// A stop in the middle of a sample's five seconds.
 struct RidePause
 {
-    /// The part of the five seconds that was ridden before the stop.
-    static constexpr int SECONDS_BEFORE = 2;
-
+    /// The part of the five seconds that was ridden before the stop, counted from the sample before.
+    int secondsBefore = 2;
     QDateTime start;
     QDateTime end;
 };
@@ -45,8 +46,10 @@ struct RideSample
     double temperature = 0;  ///< °C.
     double heartRate = 0;
     double cadence = 0;
-    std::optional<RidePause> pause;
-    /// The sample's place from 0 among all of the ride's records, where a pause takes a place before its sample.
+    /// The stops within the sample's five seconds, in order; each is recorded before the sample.
+    std::vector<RidePause> pauses;
+    /// The sample's place from 0 among the ride's entries: a run of pauses takes one place before its sample, since
+    /// each pause of a run stands for the ones before it.
     int record = 0;
 };
 

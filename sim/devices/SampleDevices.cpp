@@ -25,8 +25,11 @@ std::vector<RidePlan> sampleRides(int count, int longestSamples, QDate lastDay)
         const QDate day = lastDay.addDays(std::int64_t{-2} * (count - 1 - i));
         const QTime time(8 + i * 5 % 10, i * 23 % 60, i * 37 % 60);
         const int percent = 100 - i * 41 % 67;
-        rides.push_back(
-            {.start = QDateTime(day, time), .samples = longestSamples * percent / 100, .pauses = i % 3, .route = i});
+        rides.push_back({.start = QDateTime(day, time),
+                         .samples = longestSamples * percent / 100,
+                         .pauses = i % 3,
+                         .longestRunOfPauses = 1 + i % 2,
+                         .route = i});
     }
     return rides;
 }

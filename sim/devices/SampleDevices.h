@@ -13,7 +13,8 @@
 namespace kelvo::sim {
 
 /// `count` rides of varied routes, oldest first: one every other day, the last on `lastDay`. The lengths vary between
-/// a third of `longestSamples` and all of it; the default makes rides of up to two and a half hours.
+/// a third of `longestSamples` and all of it; the default makes rides of up to two and a half hours. Of every six
+/// rides, two have no pause, two a single one, one two apart and one two in a row.
 std::vector<RidePlan> sampleRides(int count, int longestSamples = 1800, QDate lastDay = QDate(2024, 5, 18));
 
 /// Devices that hold the rides. They throw `std::length_error` when the rides don't fit.
