@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzzers and runs them side by side, each for the given time.
+# Installs the compiler if it is missing, builds the fuzzers and runs them side by side, each for the given time.
 # Usage: fuzz.sh [seconds [name...]]   The defaults are 600 seconds and all of: device service firmware file.
 #
 # Logs, the grown corpora and failing inputs go to build/fuzz/runs. To repeat a failure, give its input to the fuzzer
