@@ -13,7 +13,7 @@ struct RidePlan
     QDateTime start{QDate(2024, 5, 18), QTime(9, 30)};
     /// One every five seconds; at least 1.
     int samples = 120;
-    /// The stops, spread evenly over the ride.
+    /// The stops. They, or their runs, are spread evenly over the ride.
     int pauses = 0;
     /// Stops that follow one another within one sample's five seconds, with a few metres ridden between them, come in
     /// runs of this many (1 to 4); the last run may be shorter.
