@@ -34,9 +34,17 @@ struct CallStack::Symbols
         return dwfl_addrmodule(dwfl, address);
     }
 
-    // A stripped module finds its symbol table in the separate debugging file, where there is one.
+    // The names come from each module's own symbol tables. The standard search for separate debugging files would
+    // also load a client that fetches them over the network, which a trace line must never set off.
+    static int withoutDebugFiles(Dwfl_Module* /*module*/, void** /*userdata*/, const char* /*name*/,
+                                 Dwarf_Addr /*base*/, const char* /*fileName*/, const char* /*debugLink*/,
+                                 GElf_Word /*crc*/, char** /*debugFileName*/)
+    {
+        return -1;
+    }
+
     static constexpr Dwfl_Callbacks CALLBACKS{.find_elf = dwfl_linux_proc_find_elf,
-                                              .find_debuginfo = dwfl_standard_find_debuginfo,
+                                              .find_debuginfo = withoutDebugFiles,
                                               .section_address = nullptr,
                                               .debuginfo_path = nullptr};
     Dwfl* dwfl = dwfl_begin(&CALLBACKS);
