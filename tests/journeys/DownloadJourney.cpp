@@ -186,6 +186,9 @@ TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)
 
     openDownload();
     EXPECT_TRUE(showsText(chosen));
+    EXPECT_TRUE(find(u"downloadButton"_s)->isEnabled()) << "the stored choice isn't held against the rider";
+    tap(u"checkFIT"_s);
+    tap(u"checkFIT"_s);
     EXPECT_FALSE(find(u"downloadButton"_s)->isEnabled());
     tap(u"checkFIT"_s);
     tap(u"downloadButton"_s);
@@ -238,7 +241,7 @@ TEST_F(Download, UnpluggingEndsAReadingRunButNotTheSavingOfWhatWasRead)
     awaitList();
 
     plugAndLoad(computer);
-    usb().failFrame(2, sim::Fault::UnplugInReply);
+    usb().failFrame(1, sim::Fault::UnplugInReply);
     startDownload();
     awaitList();
     advance(2min);
@@ -260,6 +263,27 @@ TEST_F(Download, UnpluggingEndsAReadingRunButNotTheSavingOfWhatWasRead)
     EXPECT_FALSE(isMenuLocked());
     plugAndLoad(computer);
     EXPECT_EQ(rowStates(), u"-D -D -D");
+}
+
+TEST_F(Download, UnpluggingDuringTheReadingSavesWhatWasReadAndNamesTheRest)
+{
+    launch();
+    // The newest ride is read, then the cable goes.
+    plugAndLoad(computer);
+    usb().failFrame(2, sim::Fault::UnplugInReply);
+    startDownload();
+    awaitError();
+    shot(u"not read"_s);
+    EXPECT_EQ(errorText("errorDescription2"),
+              u"17.05.2024 - 15:07\nThe device was disconnected before this training was read.\n\n"
+              u"16.05.2024 - 15:07\nThe device was disconnected before this training was read."_s);
+    EXPECT_THAT(files(), ElementsAre(u"2024_05_18__15_07__KELVO.fit", u"2024_05_18__15_07__KELVO.tcx"));
+    EXPECT_FALSE(isMenuLocked());
+    goBack();
+    advance(2min);
+    EXPECT_TRUE(shows(u"deviceNotConnected"_s)) << "no time-out follows";
+    plugAndLoad(computer);
+    EXPECT_EQ(rowStates(), u"-D x x");
 }
 
 TEST_F(Download, ADamagedLogIsNamedAfterTheOthersAreSaved)

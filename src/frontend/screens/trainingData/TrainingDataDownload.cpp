@@ -10,6 +10,7 @@
 #include "frontend/screens/trainingData/LogMarks.h"
 #include "frontend/screens/trainingData/TrainingDataItemRenderer.h"
 #include "frontend/shell/controller/ApplicationHandler.h"
+#include "frontend/shell/navigation/ViewHandler.h"
 #include "model/DataUtils.h"
 #include "model/dataProvider/SettingOptions.h"
 #include "model/device/Unit.h"
@@ -100,10 +101,16 @@ QString TrainingDataDownload::getValidFileNameString(QString text)
     // line separator would break it in two.
     static constexpr std::array INVISIBLE{QChar::Other_Control, QChar::Other_Format, QChar::Separator_Line,
                                           QChar::Separator_Paragraph};
-    return text.removeIf([](QChar character) {
-        return std::ranges::find(INVISIBLE, character.category()) != INVISIBLE.end() ||
-               DROPPED_CHARACTERS.contains(character);
-    });
+    // By code point: the tag characters and other format characters beyond the first plane are surrogate pairs.
+    QString kept;
+    kept.reserve(text.size());
+    for (const char32_t character : text.toUcs4()) {
+        const bool invisible = std::ranges::find(INVISIBLE, QChar::category(character)) != INVISIBLE.end();
+        const bool dropped = !QChar::requiresSurrogates(character) && DROPPED_CHARACTERS.contains(QChar(character));
+        if (!invisible && !dropped)
+            kept.append(QString::fromUcs4(&character, 1));
+    }
+    return kept;
 }
 
 QString TrainingDataDownload::fileNameOf(const Activity& log, const QString& clockMode)
@@ -116,6 +123,7 @@ void TrainingDataDownload::selectFormats(bool tcx, bool fit)
 {
     _tcxSelected = tcx;
     _fitSelected = fit;
+    _formatChanged = true;
     ConfigCache::getInstance().setValue(TCX_DEFAULT_SELECTED, tcx);
     ConfigCache::getInstance().setValue(FIT_DEFAULT_SELECTED, fit);
     emit choiceChanged();
@@ -153,25 +161,47 @@ void TrainingDataDownload::downloadLogs()
             LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.FOLDER_ERROR"_s), folder() + u"\n\n"_s + *error);
         return;
     }
+    _unitOfLogs = currentUnit();
     startRun(int{_tcxSelected} + int{_fitSelected});
 }
 
 void TrainingDataDownload::onConnectedUnitChanged()
 {
     // The logs are in memory by now, and the rider expects them on disk.
-    if (!_toSave)
-        LogTransferScreen::onConnectedUnitChanged();
+    if (_toSave)
+        return;
+    // A unit that goes in the middle of the reading leaves the logs read so far: they are saved, and the rest named.
+    // When none was read, the list tells enough: the device has gone, and nothing shows as saved.
+    if (_unitOfLogs && !_unitOfLogs->as<ILogList>()->decodedLogs.isEmpty() && !currentUnit() &&
+        ViewHandler::getInstance().isActive(this)) {
+        ApplicationHandler::getInstance().stopCommunicationTimeout();
+        startSaving(_unitOfLogs, false);
+        return;
+    }
+    LogTransferScreen::onConnectedUnitChanged();
 }
 
 void TrainingDataDownload::onLoadFromDeviceComplete()
 {
     const auto unit = currentUnit();
-    if (!unit)  // its loss has ended the run
+    if (!unit)  // its loss has been dealt with
         return;
+    startSaving(unit, true);
+}
+
+void TrainingDataDownload::startSaving(const std::shared_ptr<Unit>& unit, bool allRead)
+{
     ILogList& lists = *unit->as<ILogList>();
     _unitOfLogs = unit;
     _toSave = std::exchange(lists.decodedLogs, {});
     _damagedLogs = damagedLogTexts(lists);
+    if (!allRead) {
+        const QString notRead = LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.NOT_READ"_s);
+        for (const auto& log : std::as_const(logs)) {
+            if (!_toSave->contains(log) && !lists.failedLogs.contains(log))
+                _damagedLogs.append(failureText(*log, {notRead}));
+        }
+    }
     _clockMode = DataUtils::getInstance().clockMode;
     saveNext();
 }

@@ -14,8 +14,8 @@
 namespace kelvo {
 
 /// Saves the chosen logs as TCX and FIT files in the download folder. A log is marked as saved only when all of its
-/// files are on disk; what failed is told at the end, when all the rest has been saved. Once the logs are read, the
-/// unit is no longer needed: they are saved also when it goes.
+/// files are on disk; what failed is told at the end, when all the rest has been saved. A log that has been read no
+/// longer needs the unit: it is saved also when the unit goes, and the logs that it took along are named.
 class TrainingDataDownload : public kelvo::LogTransferScreen
 {
     Q_OBJECT
@@ -50,9 +50,12 @@ signals:
     void folderDialogRequested(const QUrl& start);
 
 private:
-    bool isChoiceSufficient() const override { return _tcxSelected || _fitSelected; }
+    /// Until the rider ticks a box here, the choice stored from an earlier download isn't held against them.
+    bool isChoiceSufficient() const override { return !_formatChanged || _tcxSelected || _fitSelected; }
     void onConnectedUnitChanged() override;
     void onLoadFromDeviceComplete() override;
+    /// Saves the logs that were read from the unit; those that weren't, unless all were, are named as not saved.
+    void startSaving(const std::shared_ptr<Unit>& unit, bool allRead);
 
     void saveNext();
     void save(const Activity& log);
@@ -60,6 +63,7 @@ private:
 
     bool _tcxSelected;
     bool _fitSelected;
+    bool _formatChanged = false;
     QString _clockMode;
     /// The logs that were read and are still to be saved; also the sign that the saving has begun.
     std::optional<ActivityList> _toSave;
