@@ -95,6 +95,21 @@ TEST_F(Controller, AFirmwareServiceThatNeverAnswersDoesNotKeepTheRidesBack)
     EXPECT_EQ(views.activeScreenID(), LIST);
 }
 
+TEST_F(Controller, AUnitThatGoesDuringItsFirstLoadLeavesNoTimeOutBehind)
+{
+    start();
+    for (const auto& device : {std::shared_ptr<sim::SimulatedDevice>(sim::makeGpsComputer()),
+                               std::shared_ptr<sim::SimulatedDevice>(sim::makeDockedComputer())}) {
+        const Recorder started(controller, &ApplicationHandler::progressStartedEvent);
+        usb.plug(device);
+        ASSERT_TRUE(runUntil([&] { return started.count() > 0; }));
+        usb.unplug(device);
+        runFor(2min);
+        EXPECT_EQ(shownError(), QString());
+        EXPECT_EQ(views.activeScreenID(), LIST);
+    }
+}
+
 TEST_F(Controller, NoKindOfErrorIsLostDuringASlideAndEachUnlocksTheMenu)
 {
     const struct

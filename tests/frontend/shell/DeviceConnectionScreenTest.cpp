@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "communication/UnitHandler.h"
+#include "core/NetworkCommunicationHandler.h"
 #include "model/device/Unit.h"
+#include "model/device/UnitR9GPS.h"
 #include "sim/devices/DockingStation.h"
 #include "sim/devices/GpsComputer.h"
 #include "sim/devices/SampleDevices.h"
@@ -111,6 +113,26 @@ TEST_F(DeviceScreen, AnUploadNeverReachesTheNextUnit)
     EXPECT_THAT(other->writtenImages, testing::IsEmpty());
     EXPECT_EQ(hooks, QStringList());
     EXPECT_EQ(shownError(), QString());
+}
+
+TEST_F(DeviceScreen, AUnitThatTakesThePlaceOfOneBeingWrittenIsWatchedFromTheStart)
+{
+    // Offline the firmware check fails at once, so the next unit's load starts within the very unit change.
+    services.fail(sim::Endpoint::WebRoot, sim::Failure::Refusal);
+    network.setUp(false);
+    ASSERT_TRUE(plugAndLoad(gps));
+    ASSERT_FALSE(NetworkCommunicationHandler::online());
+    probe().updloadSettingsToDevice();
+    runFor(1s);
+    usb.failFramesStartingWith({}, sim::Fault::NoReply, sim::SimulatedUsbHost::ALWAYS);
+    auto next = std::make_shared<UnitR9GPS>();
+    next->serialNumber = u"42"_s;
+    session.setCurrentOnlineUnit(next);
+    ASSERT_FALSE(controller.loadUnitDataComplete);
+
+    runFor(61s);
+    EXPECT_EQ(shownError(), u"TIMEOUT"_s) << "the load of the next unit never came back";
+    EXPECT_EQ(hooks, QStringList());
 }
 
 TEST_F(DeviceScreen, AWriteThatLosesItsUnitEndsInATimeOut)

@@ -119,6 +119,8 @@ void ApplicationHandler::changeLanguage(const QString& locale)
 
 void ApplicationHandler::onUnitChanged()
 {
+    // A load that has lost its unit will never come back. A device operation's own watchdog is its own affair.
+    stopCommunicationTimeoutOf(_unitLoadRestart);
     disconnect(_firmwareAnswer);
     loadUnitDataComplete = false;
     firmwareCheckComplete = false;
@@ -167,7 +169,7 @@ void ApplicationHandler::loadUnitData()
         return;
     if (DockingStationHandler* station = session.currentDSHandler())
         station->stopScanDockingStation();
-    resetCommunicationTimeout();
+    _unitLoadRestart = resetCommunicationTimeout();
 
     UnitHandler* handler = HandlerFactory::getImplementation(unit);
     session.setCurrentOnlineUnitHandler(handler);
@@ -201,13 +203,13 @@ void ApplicationHandler::rebuildDisplaySet(const Settings& settings)
 
 void ApplicationHandler::onProgressStarted(const CustomProgressEvent& event)
 {
-    resetCommunicationTimeout();
+    _unitLoadRestart = resetCommunicationTimeout();
     emit progressStartedEvent(event);
 }
 
 void ApplicationHandler::onProgressChanged(const CustomProgressEvent& event)
 {
-    resetCommunicationTimeout();
+    _unitLoadRestart = resetCommunicationTimeout();
     emit progressChangedEvent(event);
 }
 
@@ -217,14 +219,21 @@ void ApplicationHandler::onProgressComplete()
     emit progressCompleteEvent(COMPLETE);
 }
 
-void ApplicationHandler::resetCommunicationTimeout()
+std::uint64_t ApplicationHandler::resetCommunicationTimeout()
 {
     _watchdog = scheduler().after(COMMUNICATION_TIMEOUT, [this] { onCommunicationTimeout(); });
+    return ++_watchdogRestarts;
 }
 
 void ApplicationHandler::stopCommunicationTimeout()
 {
     _watchdog.cancel();
+}
+
+void ApplicationHandler::stopCommunicationTimeoutOf(std::uint64_t restart)
+{
+    if (restart == _watchdogRestarts)
+        stopCommunicationTimeout();
 }
 
 void ApplicationHandler::onCommunicationTimeout()

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -53,9 +54,11 @@ public:
     void onProgressChanged(const CustomProgressEvent& event);
     void onProgressComplete();
 
-    /// Gives the device another `COMMUNICATION_TIMEOUT` to show a sign of life.
-    void resetCommunicationTimeout();
+    /// Gives the device another `COMMUNICATION_TIMEOUT` to show a sign of life. Gives the number of this restart.
+    std::uint64_t resetCommunicationTimeout();
     void stopCommunicationTimeout();
+    /// Stops the watchdog unless someone has restarted it since the given restart, for another unit perhaps.
+    void stopCommunicationTimeoutOf(std::uint64_t restart);
     void onCommunicationTimeout();
     /// Drops the unit and connects the device afresh.
     void resetCommunication();
@@ -112,6 +115,9 @@ private:
     void showUpdatePageWhenUndisturbed();
 
     Timer _watchdog;
+    std::uint64_t _watchdogRestarts = 0;
+    /// The last restart made for the loading of the current unit's data.
+    std::uint64_t _unitLoadRestart = 0;
     Timer _updatePageRetry;
     DelayedSteps _waitingErrors;
     QMetaObject::Connection _firmwareAnswer;

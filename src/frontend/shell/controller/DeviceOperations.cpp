@@ -18,11 +18,6 @@ constexpr auto PAUSE_AFTER_CLOCK = 1500ms;
 /// The wireless computer needs this long to store its settings.
 constexpr auto PAUSE_AFTER_SETTINGS = 2000ms;
 
-void restartWatchdog()
-{
-    ApplicationHandler::getInstance().resetCommunicationTimeout();
-}
-
 }  // namespace
 
 DeviceOperations::DeviceOperations()
@@ -107,7 +102,7 @@ bool DeviceOperations::request(const Step& begin, Observer observer)
     _observer = std::move(observer);
     if (_observer.onProgress) {
         connect(handler, &UnitHandler::progessEvent, this,
-                [onProgress = _observer.onProgress](const CustomProgressEvent& event) {
+                [this, onProgress = _observer.onProgress](const CustomProgressEvent& event) {
                     restartWatchdog();
                     onProgress(event);
                 });
@@ -134,11 +129,16 @@ void DeviceOperations::pause(std::chrono::milliseconds delay, Step next)
     _pause = scheduler().after(delay, std::move(next));
 }
 
+void DeviceOperations::restartWatchdog()
+{
+    _watchdogRestart = ApplicationHandler::getInstance().resetCommunicationTimeout();
+}
+
 void DeviceOperations::complete()
 {
     const Step onComplete = _observer.onComplete;
     end();
-    ApplicationHandler::getInstance().stopCommunicationTimeout();
+    ApplicationHandler::getInstance().stopCommunicationTimeoutOf(_watchdogRestart);
     if (onComplete)
         onComplete();
     if (const Step next = std::exchange(_waiting, nullptr))
@@ -148,9 +148,9 @@ void DeviceOperations::complete()
 void DeviceOperations::onUnitChanged()
 {
     // Between two writes no answer is owed. A command that stays unanswered is left to the watchdog, which tells the
-    // user that it didn't get through.
+    // user that it didn't get through. The controller may have restarted the watchdog for the next unit already.
     if (_pause.isActive())
-        ApplicationHandler::getInstance().stopCommunicationTimeout();
+        ApplicationHandler::getInstance().stopCommunicationTimeoutOf(_watchdogRestart);
     dropWaiting();
     end();
 }

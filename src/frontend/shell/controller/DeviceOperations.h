@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace kelvo {
@@ -49,6 +50,7 @@ private:
     void await(ResultSignal result, Step next);
     void pause(std::chrono::milliseconds delay, Step next);
     void onSettingsWritten();
+    void restartWatchdog();
     void complete();
     void onUnitChanged();
     void end();
@@ -57,6 +59,8 @@ private:
     Observer _observer;
     Timer _pause;
     Step _waiting;
+    /// The watchdog's last restart by this operation.
+    std::uint64_t _watchdogRestart = 0;
 };
 
 }  // namespace kelvo
