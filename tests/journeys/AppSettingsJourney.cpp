@@ -1,4 +1,5 @@
 #include "core/ServiceSettings.h"
+#include "core/cache/ConfigCache.h"
 #include "core/language/LanguageManager.h"
 #include "frontend/shell/controller/ApplicationHandler.h"
 #include "frontend/shell/navigation/ViewHandler.h"
@@ -72,6 +73,32 @@ TEST_F(AppSettingsJourney, AForcedUpdateLocksTheAppUntilACheckLiftsIt)
     services.softwareUpdate.offer.reset();
     checkAgain();
     EXPECT_TRUE(shows(u"okGroup"_s) && shows(u"backButton"_s) && find(u"menuIcon"_s)->isEnabled());
+}
+
+TEST_F(AppSettingsJourney, AForcedUpdateWithoutAWebAddressLocksNothingAndSaysWhy)
+{
+    services.softwareUpdate.offer = {.versionNumber = 90000, .forced = true};
+    services.softwareUpdate.downloadURL = u"ftp://example.org/kelvo-companion.deb"_s;
+    launch();
+    for (const QString& platform : {u"desktop"_s, u"phone"_s}) {
+        if (platform == u"phone") {
+            // German, for its long words.
+            ConfigCache::getInstance().setValue(LanguageManager::DEFAULT_LANGUAGE_PACK, u"de_DE"_s);
+            services.softwareUpdate.downloadURL.clear();
+            onPhone = true;
+            relaunch();
+        }
+        awaitScreen(ViewHandler::VIEW_SOFTWAREUPDATE_CHECK);
+        EXPECT_TRUE(showsText(text("SOFTWAREUPDATE_NO_DOWNLOAD")));
+        EXPECT_TRUE(showsText(text("SOFTWAREUPDATE_UPDATE_AVAILABLE")));
+        EXPECT_FALSE(shows(u"link"_s) || shows(u"linkIcon"_s));
+        EXPECT_TRUE(shows(u"checkBtn"_s) && find(u"menuIcon"_s)->isEnabled());
+        EXPECT_NE(shows(u"backButton"_s), onPhone) << "Android has its back key instead";
+        shot(platform);
+
+        goBack();
+        EXPECT_NE(screenID(), ViewHandler::VIEW_SOFTWAREUPDATE_CHECK);
+    }
 }
 
 TEST_F(AppSettingsJourney, APhoneIsLedToItsStore)

@@ -6,6 +6,7 @@
 #include "frontend/shell/controller/ApplicationHandler.h"
 #include "frontend/theme/assets/Textures.h"
 #include "platform/UrlOpener.h"
+#include "platform/Urls.h"
 
 #include <QPointer>
 
@@ -94,7 +95,12 @@ QString SoftwareupdateCheck::description() const
 
 QString SoftwareupdateCheck::downloadURL() const
 {
-    return _state == State::UpdateOffered ? _update->downloadURL : QString();
+    return _state == State::UpdateOffered && hasDownload() ? _update->downloadURL : QString();
+}
+
+bool SoftwareupdateCheck::hasDownload() const
+{
+    return _update && isWebAddress(QUrl(_update->downloadURL));
 }
 
 QString SoftwareupdateCheck::link() const
@@ -109,9 +115,17 @@ QString SoftwareupdateCheck::playStoreTextureName() const
     return Textures::GOOGLE_PLAY_ICON_PREFIX + ApplicationHandler::getInstance().initialLanguage;
 }
 
+QString SoftwareupdateCheck::downloadNotice() const
+{
+    if (_state != State::UpdateOffered || hasDownload())
+        return {};
+    return LanguageManager::getString(u"SOFTWAREUPDATE_NO_DOWNLOAD"_s);
+}
+
 void SoftwareupdateCheck::openDownload()
 {
-    UrlOpener::getInstance().open(QUrl(downloadURL()));
+    if (const QString address = downloadURL(); !address.isEmpty())
+        UrlOpener::getInstance().open(QUrl(address));
 }
 
 }  // namespace kelvo

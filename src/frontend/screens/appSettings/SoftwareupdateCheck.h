@@ -11,7 +11,7 @@
 namespace kelvo {
 
 /// The software-update page: what the last check offered, the way to its download, and a new check. A forced update
-/// locks the app on this page. A text that is empty isn't shown.
+/// locks the app on this page, unless it has no address to download it from. A text that is empty isn't shown.
 class SoftwareupdateCheck : public kelvo::CustomScreen
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ class SoftwareupdateCheck : public kelvo::CustomScreen
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(QString link READ link NOTIFY changed)
     Q_PROPERTY(QString playStoreTextureName READ playStoreTextureName NOTIFY changed)
+    Q_PROPERTY(QString downloadNotice READ downloadNotice NOTIFY changed)
 
 public:
     enum class State { Searching, CheckFailed, NoUpdate, UpdateOffered };
@@ -30,7 +31,8 @@ public:
 
     SoftwareupdateCheck();
 
-    bool updateRequired() const { return _update && _update->forceUpdate != 0; }
+    /// A forced update that can't be had from here would lock the app for good.
+    bool updateRequired() const { return _update && _update->forceUpdate != 0 && hasDownload(); }
 
     QString labelBoxText() const;
     QString newVersion() const;
@@ -38,6 +40,8 @@ public:
     /// The download is offered as its address on desktops and as the store's badge on phones.
     QString link() const;
     QString playStoreTextureName() const;
+    /// Says why an offered update has no way to its download.
+    QString downloadNotice() const;
 
     Q_INVOKABLE void checkSoftwareupdate();
     Q_INVOKABLE void openDownload();
@@ -52,6 +56,7 @@ private:
     void validateView();
     void onCheckComplete();
     QString downloadURL() const;
+    bool hasDownload() const;
 
     State _state = State::Searching;
     /// A copy of the controller's record, which any later check may drop.

@@ -62,6 +62,12 @@ ScreenPage {
             }
         }
 
+        Paragraph {
+            objectName: "downloadNotice"
+            text: root.screen.downloadNotice
+            styleName: Theme.TEXT_STYLE_MEDIUM_ITALIC_BLACK_CENTER
+        }
+
         TextureImage {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: textureName !== ""
