@@ -10,8 +10,23 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <cerrno>
+#include <system_error>
+
 namespace kelvo {
 namespace {
+
+bool failed(QString* whyNot, const QString& reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return false;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
 
 std::optional<QJsonObject> readRecord(const QString& path)
 {
@@ -22,22 +37,39 @@ std::optional<QJsonObject> readRecord(const QString& path)
     return document.isObject() ? std::optional(document.object()) : std::nullopt;
 }
 
-bool setAside(const QString& path)
+bool setAside(const QString& path, QString* whyNot)
 {
     for (int number = 1;; ++number) {
         const QString aside = path + u".unreadable-"_s + QString::number(number);
-        if (!QFileInfo::exists(aside))
-            return QDir().rename(path, aside);
+        if (QFileInfo::exists(aside))
+            continue;
+        QFile file(path);
+        if (file.rename(aside))
+            return true;
+        return failed(whyNot, file.errorString());
     }
+}
+
+/// The folder of the store, made if need be. It must be a folder that can be entered, else an existing file would
+/// pass for a missing one.
+bool enter(const QDir& folder, QString* whyNot)
+{
+    errno = 0;
+    if (!folder.mkpath(u"."_s)) {
+        // Qt keeps the reason to itself; the last call into the system leaves it behind.
+        return failed(whyNot, errno != 0 ? systemReason(errno) : u"the folder can't be made"_s);
+    }
+    if (!QFileInfo(folder.path()).isExecutable())
+        return failed(whyNot, systemReason(EACCES));
+    return true;
 }
 
 }  // namespace
 
-std::optional<PersistentStore> PersistentStore::open(const QString& name)
+std::optional<PersistentStore> PersistentStore::open(const QString& name, QString* whyNot)
 {
     const QDir folder(platformFacts().dataFolder);
-    // In a folder that can't be entered, an existing file would pass for a missing one.
-    if (!folder.mkpath(u"."_s) || !QFileInfo(folder.path()).isExecutable())
+    if (!enter(folder, whyNot))
         return std::nullopt;
 
     PersistentStore store(folder.filePath(name + u".json"_s));
@@ -45,18 +77,18 @@ std::optional<PersistentStore> PersistentStore::open(const QString& name)
         return store;
     if (auto record = readRecord(store._path))
         store.data = std::move(*record);
-    else if (!setAside(store._path))
+    else if (!setAside(store._path, whyNot))
         return std::nullopt;
     return store;
 }
 
-bool PersistentStore::flush() const
+bool PersistentStore::flush(QString* whyNot) const
 {
     const QByteArray json = QJsonDocument(data).toJson();
     AtomicFile file(_path);
     file.restrictToOwner();
     file.write(asByteSpan(json));
-    return file.commit();
+    return file.commit() || failed(whyNot, file.error().value_or(QString()));
 }
 
 }  // namespace kelvo

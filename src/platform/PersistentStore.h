@@ -13,10 +13,12 @@ class PersistentStore
 public:
     /// Reads the store. A file that can't be read is set aside under another name, and the store starts empty.
     /// Gives none while the folder is out of reach or such a file can't be moved: it must not be overwritten.
-    static std::optional<PersistentStore> open(const QString& name);
+    /// `whyNot` then receives the platform's reason.
+    static std::optional<PersistentStore> open(const QString& name, QString* whyNot = nullptr);
 
-    /// Replaces the file in one step: after a crash it holds either the old record or the new.
-    bool flush() const;
+    /// Replaces the file in one step: after a crash it holds either the old record or the new. When that fails,
+    /// `whyNot` receives the platform's reason.
+    bool flush(QString* whyNot = nullptr) const;
 
     QJsonObject data;
 

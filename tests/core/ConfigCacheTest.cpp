@@ -96,6 +96,34 @@ TEST_F(Store, AChangeInAReadOnlyFolderWaitsInMemoryForTheNextSave)
     EXPECT_TRUE(store().getValue(u"second"_s, false));
 }
 
+TEST_F(Store, EachFailedSaveTellsThePlatformsReasonAndKeepsTheChangeInMemory)
+{
+    store().setValue(u"first"_s, true);
+    const Recorder failures(store(), &ConfigCache::saveFailed);
+    const Recorder saves(store(), &ConfigCache::configCacheSavedEvent);
+    {
+        const ReadOnlyFolder readOnly(folder);
+        store().setValue(u"second"_s, true);
+    }
+    {
+        const FullDisk disk(10);
+        store().setValue(u"third"_s, true);
+    }
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    writeFile(folder, "a file blocks the folder");
+    restart();
+    const Recorder laterFailures(store(), &ConfigCache::saveFailed);
+    store().setValue(u"fourth"_s, true);
+
+    ASSERT_EQ(failures.count(), 2);
+    EXPECT_EQ(saves.count(), 2);
+    EXPECT_THAT(failures.at(0).toStdString(), testing::HasSubstr("Permission denied"));
+    EXPECT_THAT(failures.at(1).toStdString(), testing::HasSubstr("File too large"));
+    ASSERT_EQ(laterFailures.count(), 1);
+    EXPECT_THAT(laterFailures.last().toStdString(), testing::HasSubstr("Not a directory"));
+    EXPECT_TRUE(store().getValue(u"fourth"_s, false));
+}
+
 TEST_F(Store, AServiceAddressMustBeSecure)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -20,7 +20,7 @@ void ConfigCache::loadCache()
     if (readStoredRecord())
         Debug::debug(u"ConfigCache > loadCache complete"_s);
     else
-        Debug::error(u"ConfigCache > loadCache error: the store cannot be opened"_s);
+        Debug::error(u"ConfigCache > loadCache error: the store cannot be opened: "_s + _persistence.lastError());
     _cacheLoaded = true;
 }
 
@@ -37,8 +37,10 @@ void ConfigCache::saveCache()
         _persistence.clear();
         _persistence.setProperty(RECORD_PROPERTY, ConfigCacheObject::toSharedObject(_dictionary));
     }
-    if (!_persistence.save())
-        Debug::debug(u"ConfigCache > saveCache error: the store cannot be written"_s);
+    if (!_persistence.save()) {
+        Debug::debug(u"ConfigCache > saveCache error: the store cannot be written: "_s + _persistence.lastError());
+        emit saveFailed(_persistence.lastError());
+    }
     emit configCacheSavedEvent();
 }
 

@@ -11,7 +11,8 @@
 namespace kelvo {
 
 /// The settings store: the user's choices, the marks of saved and shared logs and the service settings. Reads come from
-/// memory; every change saves the whole store at once. A failure to load or save is only traced.
+/// memory; every change saves the whole store at once. A failure to load is only traced; one to save is announced too,
+/// for what isn't saved is lost at the end of the run.
 class ConfigCache : public ErrorSource
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
 signals:
     /// A save was attempted, with or without success.
     void configCacheSavedEvent();
+    /// A save failed, for the platform's reason given. The change stays in memory until a later save succeeds.
+    void saveFailed(const QString& reason);
 
 private:
     bool readStoredRecord();

@@ -5,7 +5,7 @@ namespace kelvo {
 bool ConfigPersistenceManager::load()
 {
     if (!initialized())
-        _store = PersistentStore::open(SHARED_OBJECT_NAME);
+        _store = PersistentStore::open(SHARED_OBJECT_NAME, &_lastError);
     return initialized();
 }
 
@@ -28,7 +28,7 @@ void ConfigPersistenceManager::clear()
 
 bool ConfigPersistenceManager::save()
 {
-    return initialized() && _store->flush();
+    return initialized() && _store->flush(&_lastError);
 }
 
 }  // namespace kelvo

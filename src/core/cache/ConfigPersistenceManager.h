@@ -22,8 +22,12 @@ public:
     void clear() override;
     bool save() override;
 
+    /// The platform's reason why the store could not be opened or written the last time.
+    const QString& lastError() const { return _lastError; }
+
 private:
     std::optional<PersistentStore> _store;
+    QString _lastError;
 };
 
 }  // namespace kelvo

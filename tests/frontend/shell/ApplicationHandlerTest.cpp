@@ -4,6 +4,7 @@
 #include "sim/devices/DockingStation.h"
 #include "sim/devices/GpsComputer.h"
 #include "sim/devices/SampleDevices.h"
+#include "support/Files.h"
 #include "support/Recorder.h"
 
 namespace kelvo {
@@ -155,6 +156,40 @@ TEST_F(Controller, AnErrorBeforeTheFirstScreenIsHeldAndASecondOneOnlyResets)
     controller.onCommunicationTimeout();
     EXPECT_EQ(shownError(), u"ERROR"_s);
     EXPECT_FALSE(controller.loadUnitDataComplete);
+}
+
+TEST_F(Controller, AStoreThatCantBeWrittenIsToldOnceWhenTheRiderIsFreeAndTheDeviceStaysConnected)
+{
+    start();
+    ConfigCache& store = ConfigCache::getInstance();
+    const ReadOnlyFolder readOnly(platformFacts().dataFolder);
+    const Recorder started(controller, &ApplicationHandler::progressStartedEvent);
+    usb.plug(sim::makeGpsComputer());
+    ASSERT_TRUE(runUntil([&] { return started.count() > 0; }));
+    store.setValue(u"alreadySavedA"_s, true);
+    ASSERT_TRUE(runUntil([this] { return controller.loadUnitDataComplete || !shownError().isEmpty(); }));
+    EXPECT_EQ(shownError(), QString()) << "the error screen would stop the load's watchdog";
+
+    session.setDownloadMode(true);
+    runFor(1min);
+    EXPECT_EQ(shownError(), QString()) << "a download is under way";
+    session.setDownloadMode(false);
+    runFor(500ms);
+    ASSERT_EQ(shownError(), u"SETTINGS NOT SAVED"_s);
+    const auto* notice = qobject_cast<ErrorScreen*>(views.activeScreen());
+    EXPECT_TRUE(notice->errorDescription1.contains(platformFacts().dataFolder));
+    EXPECT_EQ(notice->errorDescription2, u"Reason: Permission denied"_s);
+    views.goBack();
+    runFor(1s);
+    EXPECT_EQ(views.activeScreenID(), LIST);
+
+    const auto* unit = session.currentOnlineUnit().get();
+    store.setValue(u"alreadySavedB"_s, true);
+    store.setValue(u"alreadySharedB"_s, true);
+    runFor(1min);
+    EXPECT_EQ(views.activeScreenID(), LIST);
+    EXPECT_EQ(session.currentOnlineUnit().get(), unit);
+    EXPECT_TRUE(controller.loadUnitDataComplete);
 }
 
 TEST_F(Controller, ASharingErrorThatComesLateStillLeadsBack)

@@ -11,6 +11,7 @@
 #include "core/debug/Debug.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/Locales.h"
+#include "core/language/Placeholders.h"
 #include "core/logging/ErrorLogging.h"
 #include "frontend/shell/controller/DeviceOperations.h"
 #include "frontend/shell/error/ErrorScreen.h"
@@ -23,8 +24,13 @@
 #include "online/oauth/StravaOAuth.h"
 #include "online/oauth/TrainingPeaksOAuth.h"
 #include "online/swUpdate/SoftwareupdateHandler.h"
+#include "platform/PlatformFacts.h"
 #include "platform/RunScope.h"
 #include "platform/Text.h"
+
+#include <QDir>
+
+#include <utility>
 
 namespace kelvo {
 
@@ -74,6 +80,7 @@ bool isUserBusy()
 ApplicationHandler::ApplicationHandler() : initialLanguage(LanguageManager::EN_US)
 {
     connect(&ErrorLogging::getInstance(), &ErrorLogging::loggingErrorEvent, this, &ApplicationHandler::onError);
+    connect(&ConfigCache::getInstance(), &ConfigCache::saveFailed, this, &ApplicationHandler::onStoreNotSaved);
 }
 
 ApplicationHandler& ApplicationHandler::getInstance()
@@ -260,6 +267,29 @@ void ApplicationHandler::onError(const ErrorLoggingEvent& event)
                                                 u"message:\n"_s + message));
         resetCommunication();
     });
+}
+
+void ApplicationHandler::onStoreNotSaved(const QString& reason)
+{
+    // Every later change fails the same way; once is enough to tell.
+    if (std::exchange(_storeFailureTold, true))
+        return;
+    const QString folder = QDir::toNativeSeparators(platformFacts().dataFolder);
+    showNoticeWhenUndisturbed(ErrorScreen::properties(
+        LanguageManager::getString(u"APP_ERROR.STORE_TITLE"_s),
+        replaceFirst(LanguageManager::getString(u"APP_ERROR.STORE_DESCRIPTION_1"_s), u"##folder##", folder),
+        replaceFirst(LanguageManager::getString(u"APP_ERROR.STORE_DESCRIPTION_2"_s), u"##reason##", reason)));
+}
+
+void ApplicationHandler::showNoticeWhenUndisturbed(const QVariantMap& texts)
+{
+    // The error screen lets go of what a failed operation holds, so it waits for the unit's load as well.
+    const bool unitLoading =
+        firmwareCheckComplete && !loadUnitDataComplete && Session::getInstance().currentOnlineUnit();
+    if (isUserBusy() || unitLoading)
+        _waitingErrors.after(NAVIGATOR_RETRY, [this, texts] { showNoticeWhenUndisturbed(texts); });
+    else
+        showErrorScreen(texts);
 }
 
 void ApplicationHandler::showError(const QString& text)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <chrono>
 #include <cstdint>
@@ -105,6 +106,7 @@ private:
     void onUnitDataLoaded();
 
     void onError(const ErrorLoggingEvent& event);
+    void onStoreNotSaved(const QString& reason);
     void whenNavigatorIsIdle(const std::function<void()>& step);
 
     void onNetworkChange();
@@ -113,6 +115,7 @@ private:
     void callUpdateCheckCallback() const;
     void offerSoftwareupdate();
     void showUpdatePageWhenUndisturbed();
+    void showNoticeWhenUndisturbed(const QVariantMap& texts);
 
     Timer _watchdog;
     std::uint64_t _watchdogRestarts = 0;
@@ -122,6 +125,7 @@ private:
     DelayedSteps _waitingErrors;
     QMetaObject::Connection _firmwareAnswer;
     QMetaObject::Connection _loadProgress;
+    bool _storeFailureTold = false;
 };
 
 }  // namespace kelvo
