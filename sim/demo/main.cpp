@@ -107,8 +107,8 @@ void offerInstalledFirmware(sim::FirmwareService& service, const sim::SimulatedD
 
 int main(int argc, char** argv)
 {
-    const Program program(argc, argv, u"Kelvo Companion on a simulated cycle computer and stand-in web services."_s,
-                          options());
+    Program program(argc, argv, u"Kelvo Companion on a simulated cycle computer and stand-in web services."_s,
+                    options());
     std::shared_ptr<sim::SimulatedDevice> device;
     try {
         device = chosenDevice(program.commandLine());
@@ -117,6 +117,9 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "kelvo-demo: " << error.what() << Qt::endl;
         return EXIT_FAILURE;
     }
+    // The demo's home has a store of its own, which one demo at a time may use.
+    if (!program.claimStore())
+        return EXIT_SUCCESS;
 
     ConfigCache::getInstance().loadCache();
     auto& services = RunScope::provide<sim::StandInServices>();
@@ -126,5 +129,5 @@ int main(int argc, char** argv)
     auto& usb = RunScope::provide<UsbHost, sim::SimulatedUsbHost>();
     if (device)
         usb.plug(device);
-    return Program::run(appScreens());
+    return program.run(appScreens());
 }

@@ -4,12 +4,16 @@
 #include "platform/LibusbHost.h"
 #include "platform/Text.h"
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     using namespace kelvo;
 
-    const Program program(argc, argv, u"Saves and shares the rides of a Kelvo cycle computer, and looks after it."_s);
+    Program program(argc, argv, u"Saves and shares the rides of a Kelvo cycle computer, and looks after it."_s);
+    if (!program.claimStore())
+        return EXIT_SUCCESS;
     RunScope::provide<UsbHost, LibusbHost>();
     RunScope::provide<CredentialStore, KeychainCredentialStore>();
-    return Program::run(appScreens());
+    return program.run(appScreens());
 }

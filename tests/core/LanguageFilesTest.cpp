@@ -125,7 +125,9 @@ TEST(LanguageFiles, EveryKeyThatTheSourcesNameIsThere)
                                  u"ERROR_USB_SERVICE_READ_FAILED"_s,
                                  u"K.MM"_s,
                                  u"KELVO_DEBUG"_s,
+                                 u"QT_QPA_PLATFORM"_s,
                                  u"R4.1WLX"_s,
+                                 u"WAYLAND_DISPLAY"_s,
                                  u"YYYY_MM_DD__JJ_NN"_s,
                                  u"YYYY_MM_DD__LL_NN_A"_s};
     const auto english = bundleOf(LanguageManager::EN_US);

@@ -2,14 +2,37 @@
 
 #include "core/AppDescriptor.h"
 #include "frontend/shell/startUp/Preloader.h"
+#include "frontend/shell/startUp/Stage.h"
+#include "platform/PlatformFacts.h"
 #include "platform/SystemScheduler.h"
 #include "platform/Text.h"
 
 #include <QLoggingCategory>
+#include <QTextStream>
 
+#include <cstdlib>
 #include <utility>
 
 namespace kelvo {
+namespace {
+
+/// Without a display Qt would end the program with an abort and a hint to reinstall it.
+void endUnlessThereIsADisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return;
+    }
+    QTextStream(stderr) << AppDescriptor().name
+                        << " opens a window, but there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+                           "Start it from a desktop session, or under a virtual display such as xvfb-run."
+                        << Qt::endl;
+    std::exit(EXIT_FAILURE);
+#endif
+}
+
+}  // namespace
 
 Program::Program(int& argc, char** argv, const QString& description, const QList<QCommandLineOption>& options)
 {
@@ -22,6 +45,7 @@ Program::Program(int& argc, char** argv, const QString& description, const QList
         _commandLine.addOptions(options);
         _commandLine.process(withoutDisplay);
     }
+    endUnlessThereIsADisplay();
 
     // The web engine, which is loaded only for a login, can't be given shared contexts later.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -32,9 +56,24 @@ Program::Program(int& argc, char** argv, const QString& description, const QList
     RunScope::provide<Scheduler, SystemScheduler>();
 }
 
-int Program::run(ScreenTable screens)
+bool Program::claimStore()
+{
+    _storeLock = InstanceLock::claim(platformFacts().dataFolder);
+    if (_storeLock)
+        return true;
+    QTextStream(stderr) << AppDescriptor::getInstance().name
+                        << " is already running for this user; its window has been asked to come to the front."
+                        << Qt::endl;
+    return false;
+}
+
+int Program::run(ScreenTable screens) const
 {
     const Preloader app(std::move(screens));
+    if (_storeLock) {
+        QObject::connect(_storeLock.get(), &InstanceLock::comeForwardRequested, &app,
+                         [] { Stage::getInstance().comeForward(); });
+    }
     return QGuiApplication::exec();
 }
 

@@ -59,6 +59,15 @@ QSize Stage::initialSize()
     return size.width() <= size.height() ? size : size.transposed();
 }
 
+void Stage::comeForward()
+{
+    if (_window.windowStates() & Qt::WindowMinimized)
+        _window.setWindowStates(_window.windowStates() & ~Qt::WindowMinimized);
+    _window.show();
+    _window.raise();
+    _window.requestActivate();
+}
+
 void Stage::suspendInBackground()
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &_window, [this](Qt::ApplicationState state) {

@@ -23,6 +23,9 @@ public:
     /// From now on nothing is rendered while the app is in the background.
     void suspendInBackground();
 
+    /// Shows the window in front of the others, also when it was minimised.
+    void comeForward();
+
 private:
     QQmlEngine _engine;
     QQuickWindow _window;
