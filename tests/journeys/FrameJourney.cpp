@@ -231,6 +231,19 @@ TEST_F(Frame, ADeviceThatMayNotBeOpenedIsExplainedAfterTheSplash)
     shot(u"error"_s);
 }
 
+TEST_F(Frame, TheSplashStaysForASecondOfTheStartedApp)
+{
+    // The started app connects a lone device a second later, and so while the splash still covers it.
+    platformFacts().debugging = true;
+    usb().plug(sim::makeGpsComputer());
+    launch();
+    const auto line = [this](const QString& text) {
+        return std::ranges::find_if(console, [&text](const QString& entry) { return entry.contains(text); });
+    };
+    ASSERT_NE(line(u"connectDevice"_s), console.end());
+    EXPECT_LT(line(u"connectDevice"_s), line(u"The splash has gone"_s));
+}
+
 TEST_F(Frame, TheAppStartsWithoutItsPicturesAndTexts)
 {
     platformFacts().applicationFolder = homePath(u"nowhere"_s);

@@ -107,14 +107,15 @@ void Preloader::assetsLoaded()
 {
     if (Capabilities_helper::isMobile())
         Stage::getInstance().suspendInBackground();
-    // The splash's second runs while the first screen is being built behind it.
-    _nextStep = scheduler().after(SPLASH_STAY, [this] { startApp(); });
     _root->startApp();
+    // The splash stays for a second of the started app, whose first screen settles behind it meanwhile.
+    _nextStep = scheduler().after(SPLASH_STAY, [this] { startApp(); });
 }
 
 void Preloader::startApp()
 {
     _splash.reset();
+    Debug::debug(u"The splash has gone"_s);
     _started = true;
 }
 
