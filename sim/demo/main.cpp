@@ -88,6 +88,8 @@ void setUpPlatform(const QCommandLineParser& commandLine)
         facts.operatingSystem = OperatingSystem::Android;
         facts.screenSize = PHONE_SIZE;
         facts.screenDPI = PHONE_DPI;
+        // That density is of the window's pixels, whatever the laptop's own screen has.
+        facts.devicePixelRatio = 1;
         qGuiApp->installEventFilter(&RunScope::instance<EscapeAsBackKey>());
     }
 }

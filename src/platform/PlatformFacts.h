@@ -20,8 +20,10 @@ struct PlatformFacts
     bool supports64BitProcesses;
     /// Whether this is a debugging run: KELVO_DEBUG is set in the environment.
     bool debugging;
-    /// Takes the place of the density that the screen reports.
+    /// Takes the place of the density that the screen reports: dots per inch of its own pixels.
     std::optional<double> screenDPI;
+    /// Takes the place of the screen's ratio of its own pixels to the layout's pixels, on either side.
+    std::optional<double> devicePixelRatio;
     /// Takes the place of the size that the screen reports.
     std::optional<QSize> screenSize;
 

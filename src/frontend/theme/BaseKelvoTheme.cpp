@@ -15,12 +15,16 @@
 namespace kelvo {
 namespace {
 
-/// Qt Quick counts in device-independent pixels and so does the DPI that it reports: the content scales of renderer
-/// and display cancel out.
+/// The dots per inch of the layout's own pixels. A screen's density counts its own pixels, of which a layout pixel
+/// takes the device pixel ratio on a side; Qt reports the density of layout pixels already.
 int scaledDPI()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return std::max(1, toInteger<int>(platformFacts().screenDPI.value_or(screen ? screen->physicalDotsPerInch() : 0)));
+    const double reportedRatio = screen ? screen->devicePixelRatio() : 1;
+    const double deviceDPI =
+        platformFacts().screenDPI.value_or(screen ? screen->physicalDotsPerInch() * reportedRatio : 0);
+    const double ratio = platformFacts().devicePixelRatio.value_or(reportedRatio);
+    return std::max(1, toInteger<int>(deviceDPI / ratio));
 }
 
 int originalDPI(bool scaleToDPI)

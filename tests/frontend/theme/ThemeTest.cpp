@@ -9,10 +9,12 @@ namespace {
 
 using testing::ElementsAre;
 
-void runOn(OperatingSystem system, double dpi)
+/// The density is of the screen's own pixels, of which a layout pixel takes `ratio` on a side.
+void runOn(OperatingSystem system, double dpi, double ratio = 1)
 {
     platformFacts().operatingSystem = system;
     platformFacts().screenDPI = dpi;
+    platformFacts().devicePixelRatio = ratio;
 }
 
 /// The name of the texture that a skin shows; empty for a quad and for nothing.
@@ -38,18 +40,21 @@ TEST_F(Theme, SizesAndFontsFollowThePlatformAndItsWholeDpi)
     {
         OperatingSystem system;
         double dpi;
+        double ratio;
         std::array<int, 6> sizes;  // grid, control, check, wide control, border, pop-up fill
         std::array<int, 5> fonts;  // large, regular, small, medium, extra large
     } cases[] = {
-        {OperatingSystem::Windows, 96, {48, 30, 24, 204, 2, 1}, {23, 16, 20, 20, 23}},
-        {OperatingSystem::MacOS, 220.5, {48, 30, 24, 204, 2, 1}, {23, 16, 20, 20, 23}},
-        {OperatingSystem::IOS, 264.9, {58, 34, 42, 234, 2, 1}, {27, 20, 24, 24, 30}},
-        {OperatingSystem::Android, 480, {105, 62, 76, 425, 4, 2}, {49, 36, 44, 44, 55}},
-        {OperatingSystem::Unknown, 326, {72, 42, 52, 290, 2, 1}, {33, 25, 30, 30, 37}},
+        {OperatingSystem::Windows, 96, 1, {48, 30, 24, 204, 2, 1}, {23, 16, 20, 20, 23}},
+        {OperatingSystem::MacOS, 220.5, 2, {48, 30, 24, 204, 2, 1}, {23, 16, 20, 20, 23}},
+        {OperatingSystem::IOS, 264.9, 1, {58, 34, 42, 234, 2, 1}, {27, 20, 24, 24, 30}},
+        {OperatingSystem::IOS, 529.8, 2, {58, 34, 42, 234, 2, 1}, {27, 20, 24, 24, 30}},
+        {OperatingSystem::Android, 480, 1, {105, 62, 76, 425, 4, 2}, {49, 36, 44, 44, 55}},
+        {OperatingSystem::Android, 1320, 2.75, {105, 62, 76, 425, 4, 2}, {49, 36, 44, 44, 55}},
+        {OperatingSystem::Unknown, 326, 1, {72, 42, 52, 290, 2, 1}, {33, 25, 30, 30, 37}},
     };
-    for (const auto& [system, dpi, sizes, fonts] : cases) {
-        SCOPED_TRACE(dpi);
-        runOn(system, dpi);
+    for (const auto& [system, dpi, ratio, sizes, fonts] : cases) {
+        SCOPED_TRACE(testing::Message() << dpi << " DPI, " << ratio << " device pixels to a layout pixel");
+        runOn(system, dpi, ratio);
         const KelvoTheme theme;
         EXPECT_THAT(sizes, ElementsAre(theme.gridSize, theme.controlSize, theme.checkSize, theme.wideControlSize,
                                        theme.borderSize, theme.popUpFillSize));
