@@ -138,7 +138,7 @@ void DeviceOperations::complete()
 {
     const Step onComplete = _observer.onComplete;
     end();
-    ApplicationHandler::getInstance().stopCommunicationTimeoutOf(_watchdogRestart);
+    ApplicationHandler::getInstance().stopCommunicationTimeout();
     if (onComplete)
         onComplete();
     if (const Step next = std::exchange(_waiting, nullptr))
