@@ -4,6 +4,7 @@
 #include "platform/WebPage.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -19,12 +20,15 @@ bool isDeclaredJson(const QByteArray& contentType)
 }
 
 /// Services answer a request they can't serve with a JSON message, often with a success status. No device file is
-/// a JSON document.
+/// a JSON text: an object, an array, or a lone string, number, true, false or null.
 bool isJsonMessage(const HttpResponse& response)
 {
+    if (isDeclaredJson(response.contentType))
+        return true;
+    // Qt reads only objects and arrays at the top; a lone value is read as the one element of an array.
     QJsonParseError error;
-    QJsonDocument::fromJson(response.body, &error);
-    return error.error == QJsonParseError::NoError || isDeclaredJson(response.contentType);
+    const QJsonDocument asArray = QJsonDocument::fromJson("[" + response.body + "]", &error);
+    return error.error == QJsonParseError::NoError && asArray.array().size() == 1;
 }
 
 }  // namespace

@@ -139,6 +139,18 @@ TEST(ComputerSwap, DuringTheFirstLoadLoadsTheComputerThatIsInTheStationAtItsEnd)
     }
 }
 
+TEST(ComputerSwap, AComputerWithoutRidesSetInDuringTheFirstLoadIsNotTakenForTheOneBefore)
+{
+    SwapRun run;
+    run.station->swapBefore({239, 0, 15}, sim::makeWirelessComputer({}, 4'100'000'002));
+    run.usb.plug(run.station);
+
+    ASSERT_TRUE(run.awaitUnitLoaded(1min));
+    EXPECT_EQ(run.unit().serialNumber, "4100000002");
+    EXPECT_THAT(run.logs().loadedLogs, IsEmpty());
+    EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+}
+
 TEST(ComputerSwap, ALiftedOutComputerIsNotWaitedForAndTheNextOneIsFound)
 {
     SwapRun run;

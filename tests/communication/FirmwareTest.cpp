@@ -160,6 +160,8 @@ TEST_F(GpsFirmware, AnErrorTextWithASuccessStatusIsNeverFlashed)
         sim::WebAnswer::json({{u"error"_s, u"unknown device"_s}}),
         sim::WebAnswer::data(message),
         sim::WebAnswer::data(QByteArray(" \r\n[1, 2, 3]").leftJustified(155, ' ')),
+        sim::WebAnswer::data(QByteArray(R"("unknown device")").leftJustified(155, ' ')),
+        sim::WebAnswer::data(QByteArray("null").leftJustified(155, ' ')),
         sim::WebAnswer::data(image, "application/problem+json; charset=utf-8"),
     };
     for (const sim::WebAnswer& answer : answers) {

@@ -275,6 +275,8 @@ TEST_F(Agps, AnErrorTextFromBothHostsWritesNothing)
     const sim::WebAnswer answers[] = {
         sim::WebAnswer::json({{u"error"_s, u"invalid token"_s}}),
         sim::WebAnswer::data(R"({"error":"invalid token"})"),
+        sim::WebAnswer::data(R"("invalid token")"),
+        sim::WebAnswer::data("false"),
         sim::WebAnswer::data(services.agps.data, "application/json"),
     };
     for (const sim::WebAnswer& answer : answers) {

@@ -384,6 +384,8 @@ TEST_F(Download, FileNamesFollowTheClockAndHoldOnlyWhatFileSystemsTake)
         {{12, 0}, {}, u"Søren+Ø @é-`\t\n\u007F\u0085"_s, u"12_00_PM__Søren+ @é-`"_s},
         // Format characters (a right-to-left override would show the name reversed) and line separators.
         {{8, 30}, u"24"_s, u"\u202Eab\u200Bc\u00AD\uFEFFd\u2028e\u2029f\u2066g"_s, u"08_30__abcdefg"_s},
+        // Format characters beyond the first plane, such as the tag characters.
+        {{8, 30}, u"24"_s, u"a\U000E0041b\U0001D173c\U000E007F"_s, u"08_30__abc"_s},
         {{9, 0}, u"24"_s, u"x"_s + u"🚲"_s.repeated(99), u"09_00__x"_s + u"🚲"_s.repeated(54)},
     };
     for (const auto& [time, clockMode, name, expected] : cases) {
