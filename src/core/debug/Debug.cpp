@@ -45,6 +45,9 @@ QStringList outerEntries(const std::source_location& caller)
     // The trace's own frames come first.
     const auto isOwn = [](const QString& function) { return function.startsWith(u"kelvo::Debug::"); };
     const auto firstOwn = std::find_if(functions.cbegin(), functions.cend(), isOwn);
+    // A program without its symbol table names only library functions, and none of them is the caller's caller.
+    if (firstOwn == functions.cend())
+        return {};
     functions.erase(functions.cbegin(), std::find_if_not(firstOwn, functions.cend(), isOwn));
 
     QStringList entries;
