@@ -25,7 +25,7 @@ protected:
             trace(u"hello"_s, std::source_location::current());
     }
 
-    /// Traces as its caller, as a helper of a class's own trace does.
+    /// Traces as its caller, as a function that traces for its caller does.
     static void traceFor(std::source_location caller = std::source_location::current())
     {
         Debug::debug(u"on behalf"_s, caller);

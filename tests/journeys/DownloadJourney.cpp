@@ -142,10 +142,20 @@ TEST_F(Download, RowsFollowTheDisplaySetAndKeepNamesAndTicksUntilTheUnitGoes)
     EXPECT_TRUE(rowStates().startsWith(u"x x x"));
 }
 
-TEST_F(Download, TheListSaysHowManyRidesCouldNotBeRead)
+TEST_P(DownloadFrom, TheListSaysHowManyRidesCouldNotBeRead)
 {
+    const bool isWireless = GetParam();
+    const auto station = sim::makeDockedComputer(rides(3));
+    const std::shared_ptr<sim::SimulatedDevice> device =
+        isWireless ? std::shared_ptr<sim::SimulatedDevice>(station) : std::shared_ptr<sim::SimulatedDevice>(computer);
+    const auto damageHeader = [&](int log) {
+        if (isWireless)
+            station->computer->damageHeader(log);
+        else
+            computer->damageHeader(log);
+    };
     launch();
-    plugAndLoad(computer);
+    plugAndLoad(device);
     EXPECT_FALSE(shows(u"unreadableNotice"_s));
 
     const std::pair<int, QString> cases[] = {
@@ -153,11 +163,11 @@ TEST_F(Download, TheListSaysHowManyRidesCouldNotBeRead)
         {2, text("TRAINING_DATA.UNREADABLE_MANY").replace(u"##count##"_s, u"2"_s)},
     };
     for (const auto& [damaged, notice] : cases) {
-        usb().unplug(computer);
+        usb().unplug(device);
         advance(1s);
         EXPECT_FALSE(shows(u"unreadableNotice"_s)) << "a unit that has gone leaves nothing to say";
-        computer->damageHeader(damaged);  // one more each round
-        plugAndLoad(computer);
+        damageHeader(damaged);  // one more each round
+        plugAndLoad(device);
         shot(u"notice"_s);
         EXPECT_EQ(find(u"unreadableNotice"_s)->childItems().at(0)->property("text"), notice);
         EXPECT_EQ(findAll(u"logRow"_s).size(), 3 - damaged);
@@ -186,10 +196,7 @@ TEST_F(Download, FormatsAndFolderAreRememberedAndNoFileIsOverwritten)
 
     openDownload();
     EXPECT_TRUE(showsText(chosen));
-    EXPECT_TRUE(find(u"downloadButton"_s)->isEnabled()) << "the stored choice isn't held against the rider";
-    tap(u"checkFIT"_s);
-    tap(u"checkFIT"_s);
-    EXPECT_FALSE(find(u"downloadButton"_s)->isEnabled());
+    EXPECT_FALSE(find(u"downloadButton"_s)->isEnabled()) << "no run that would write nothing and say saved";
     tap(u"checkFIT"_s);
     tap(u"downloadButton"_s);
     awaitList();
@@ -331,7 +338,7 @@ TEST_F(Download, AFolderThatCannotBeMadeIsNamedWithItsReasonBeforeAnyLogIsRead)
     EXPECT_FALSE(QFileInfo::exists(folder()));
 }
 
-TEST_F(Download, OneWrittenFileMarksTheLogAndTheOtherIsReported)
+TEST_F(Download, OneFailedFileLeavesTheLogTickedAndIsReported)
 {
     launch();
     plugAndLoad(sim::makeGpsComputer(rides(1)));

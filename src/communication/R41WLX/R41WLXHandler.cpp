@@ -140,7 +140,7 @@ void R41WLXHandler::loadHeaderCount()
         confirmUnit([this] {
             _myUnit->logsToDecode.clear();
             _myUnit->decodedLogs.clear();
-            takeHeaders({});
+            takeHeaders({}, 0);
         });
     });
 }
@@ -154,17 +154,21 @@ void R41WLXHandler::loadHeaders()
 void R41WLXHandler::onHeaders(ByteSpan reply)
 {
     ActivityList headers;
+    int unreadable = 0;
     for (ByteSpan rest = dataOf(reply); rest.size() >= HEADER_SIZE; rest = rest.subspan(HEADER_SIZE)) {
         if (auto log = decoderFor(_myUnit).decodeLogHeader(rest.first(HEADER_SIZE)))
             headers.append(std::move(log));
+        else
+            ++unreadable;  // the list tells the rider that a ride is missing
     }
     // The headers end the unit's first load, whose other parts may have come from another computer.
-    confirmUnit([this, headers] { takeHeaders(headers); });
+    confirmUnit([this, headers, unreadable] { takeHeaders(headers, unreadable); });
 }
 
-void R41WLXHandler::takeHeaders(const ActivityList& headers)
+void R41WLXHandler::takeHeaders(const ActivityList& headers, int unreadable)
 {
     _myUnit->loadedLogs = headers;
+    _myUnit->unreadableHeaders = unreadable;
     finishOperation(&UnitHandler::pageHeaderChange);
 }
 

@@ -46,7 +46,7 @@ private:
     void loadHeaderCount();
     void loadHeaders();
     void onHeaders(ByteSpan reply);
-    void takeHeaders(const ActivityList& headers);
+    void takeHeaders(const ActivityList& headers, int unreadable);
 
     void loadLogs();
     void loadNextLog();

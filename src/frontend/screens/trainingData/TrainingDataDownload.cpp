@@ -123,7 +123,6 @@ void TrainingDataDownload::selectFormats(bool tcx, bool fit)
 {
     _tcxSelected = tcx;
     _fitSelected = fit;
-    _formatChanged = true;
     ConfigCache::getInstance().setValue(TCX_DEFAULT_SELECTED, tcx);
     ConfigCache::getInstance().setValue(FIT_DEFAULT_SELECTED, fit);
     emit choiceChanged();

@@ -50,8 +50,8 @@ signals:
     void folderDialogRequested(const QUrl& start);
 
 private:
-    /// Until the rider ticks a box here, the choice stored from an earlier download isn't held against them.
-    bool isChoiceSufficient() const override { return !_formatChanged || _tcxSelected || _fitSelected; }
+    /// A run with no format would read the logs and call them saved, though no file was written.
+    bool isChoiceSufficient() const override { return _tcxSelected || _fitSelected; }
     void onConnectedUnitChanged() override;
     void onLoadFromDeviceComplete() override;
     /// Saves the logs that were read from the unit; those that weren't, unless all were, are named as not saved.
@@ -63,7 +63,6 @@ private:
 
     bool _tcxSelected;
     bool _fitSelected;
-    bool _formatChanged = false;
     QString _clockMode;
     /// The logs that were read and are still to be saved; also the sign that the saving has begun.
     std::optional<ActivityList> _toSave;
