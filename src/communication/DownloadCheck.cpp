@@ -46,4 +46,17 @@ std::optional<QString> downloadProblem(const HttpResponse& response)
     return std::nullopt;
 }
 
+CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy)
+{
+    if (const auto problem = downloadProblem(response))
+        return {.outcome = CopyCheck::Outcome::Refused, .problem = *problem};
+    if (response.lengthChecked)
+        return {.outcome = CopyCheck::Outcome::Whole, .problem = {}};
+    if (firstCopy.isEmpty())
+        return {.outcome = CopyCheck::Outcome::FetchAgain, .problem = {}};
+    if (response.body != firstCopy)
+        return {.outcome = CopyCheck::Outcome::Refused, .problem = u"the answer is incomplete"_s};
+    return {.outcome = CopyCheck::Outcome::Whole, .problem = {}};
+}
+
 }  // namespace kelvo

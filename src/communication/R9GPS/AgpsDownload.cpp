@@ -7,7 +7,7 @@
 
 #include <array>
 #include <chrono>
-#include <utility>
+#include <functional>
 
 namespace kelvo {
 namespace {
@@ -30,7 +30,6 @@ void AgpsDownload::start()
 void AgpsDownload::cancel()
 {
     _call.cancel();
-    _firstCopy.clear();
 }
 
 void AgpsDownload::loadAgpsFile()
@@ -42,32 +41,24 @@ void AgpsDownload::loadAgpsFile()
         return;
     }
     address->setQuery(u"token=%1;gnss=gps;period=2;resolution=1"_s.arg(token));
-    _address = *address;
-    _firstCopy.clear();
-    request();
+    request(*address);
 }
 
-void AgpsDownload::request()
+void AgpsDownload::request(const QUrl& address, const QByteArray& firstCopy)
 {
-    _call = HttpClient::getInstance().send({.url = _address, .stallTimeout = HOST_STALL_TIMEOUT},
-                                           [this](const HttpResponse& response) { onAnswer(response); });
+    _call = HttpClient::getInstance().send({.url = address, .stallTimeout = HOST_STALL_TIMEOUT},
+                                           std::bind_front(&AgpsDownload::onAnswer, this, address, firstCopy));
 }
 
-void AgpsDownload::onAnswer(const HttpResponse& response)
+void AgpsDownload::onAnswer(const QUrl& address, const QByteArray& firstCopy, const HttpResponse& response)
 {
-    // The data has no checksum of its own. If the host doesn't state its length, a copy that was cut off can only be
-    // told by a second one that differs.
-    if (const auto problem = downloadProblem(response)) {
-        dispatchURLStreamError(*problem);
+    const CopyCheck check = checkCopy(response, firstCopy);
+    if (check.outcome == CopyCheck::Outcome::Refused) {
+        dispatchURLStreamError(check.problem);
         return;
     }
-    if (!response.lengthChecked && _firstCopy.isEmpty()) {
-        _firstCopy = response.body;
-        request();
-        return;
-    }
-    if (!response.lengthChecked && std::exchange(_firstCopy, {}) != response.body) {
-        dispatchURLStreamError(u"the answer is incomplete"_s);
+    if (check.outcome == CopyCheck::Outcome::FetchAgain) {
+        request(address, response.body);
         return;
     }
     Bytes data = toBytes(response.body);

@@ -31,14 +31,12 @@ signals:
 
 private:
     void loadAgpsFile();
-    void request();
-    void onAnswer(const HttpResponse& response);
+    /// `firstCopy` is the first of two downloads that have to agree, when the host doesn't state the length.
+    void request(const QUrl& address, const QByteArray& firstCopy = {});
+    void onAnswer(const QUrl& address, const QByteArray& firstCopy, const HttpResponse& response);
     void dispatchURLStreamError(const QString& reason);
 
     std::size_t _loadAgpsFileRetryCount = 0;
-    QUrl _address;
-    /// The first of two downloads that have to agree, when the host doesn't state the length.
-    QByteArray _firstCopy;
     HttpCall _call;
 };
 

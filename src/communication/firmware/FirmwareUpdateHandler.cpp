@@ -170,13 +170,11 @@ void FirmwareUpdateHandler::download(const QUrl& url, const QByteArray& firstCop
 
 void FirmwareUpdateHandler::onDownloaded(const QUrl& url, const QByteArray& firstCopy, const HttpResponse& response)
 {
-    // Nothing in an image shows that it is whole. If the server doesn't state its length, two copies have to agree.
-    if (const auto problem = downloadProblem(response))
-        fail(STREAM_ERROR + *problem);
-    else if (!response.lengthChecked && firstCopy.isEmpty())
+    const CopyCheck check = checkCopy(response, firstCopy);
+    if (check.outcome == CopyCheck::Outcome::Refused)
+        fail(STREAM_ERROR + check.problem);
+    else if (check.outcome == CopyCheck::Outcome::FetchAgain)
         download(url, response.body);
-    else if (!response.lengthChecked && response.body != firstCopy)
-        fail(STREAM_ERROR + u"the answer is incomplete"_s);
     else if (!R9GPSFirmwareTransfer::endsInFinalPackage(asByteSpan(response.body).size()))
         fail(u"invalid firmware file"_s);
     else
