@@ -33,8 +33,11 @@ std::unique_ptr<InstanceLock> InstanceLock::claim(const QString& folder)
     if (!lock->_lock.tryLock()) {
         if (lock->_lock.error() != QLockFile::LockFailedError)
             return lock;
-        askToComeForward(name);
-        return nullptr;
+        if (askToComeForward(name))
+            return nullptr;
+        // No run on this machine answers: the lock was left by one that ended without letting go of it.
+        if (!lock->_lock.removeStaleLockFile() || !lock->_lock.tryLock())
+            return nullptr;
     }
     lock->listen(name);
     return lock;
@@ -65,12 +68,14 @@ bool InstanceLock::listen(const QString& name)
     return _server.listen(name);
 }
 
-void InstanceLock::askToComeForward(const QString& name)
+bool InstanceLock::askToComeForward(const QString& name)
 {
     QLocalSocket call;
     call.connectToServer(name);
-    if (call.waitForConnected(CONNECT_TIME_LIMIT_MS))
-        call.disconnectFromServer();
+    if (!call.waitForConnected(CONNECT_TIME_LIMIT_MS))
+        return false;
+    call.disconnectFromServer();
+    return true;
 }
 
 }  // namespace kelvo

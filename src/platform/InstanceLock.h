@@ -31,7 +31,7 @@ private:
     /// Each store folder has a server name of its own.
     static QString serverName(const QString& folder);
     bool listen(const QString& name);
-    static void askToComeForward(const QString& name);
+    static bool askToComeForward(const QString& name);
 
     QLockFile _lock;
     QLocalServer _server;

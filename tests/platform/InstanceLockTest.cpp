@@ -57,6 +57,18 @@ TEST_F(OneRunPerStore, TheLockOfARunThatCrashedIsTakenOver)
     EXPECT_TRUE(InstanceLock::claim(folder));
 }
 
+TEST_F(OneRunPerStore, ALockThatNoRunOnThisMachineAnswersForIsTakenOver)
+{
+    // Left by a run under another host name, whose process the system can't look up.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile lockFile(folder + u"/kelvo-companion.lock"_s);
+    ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
+    lockFile.write("999999\nkelvo-companion\nanother-host\n");
+    lockFile.close();
+
+    EXPECT_TRUE(InstanceLock::claim(folder));
+}
+
 TEST_F(OneRunPerStore, ARunGoesAheadWhereNoLockCanBeMade)
 {
     const QString blocked = homePath(u"file"_s);

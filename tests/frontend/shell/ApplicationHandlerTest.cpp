@@ -192,6 +192,25 @@ TEST_F(Controller, AStoreThatCantBeWrittenIsToldOnceWhenTheRiderIsFreeAndTheDevi
     EXPECT_TRUE(controller.loadUnitDataComplete);
 }
 
+TEST_F(Controller, AStoreNoticeDuringTheFirmwareCheckWaitsAndLeavesTheLoadWatched)
+{
+    start();
+    const ReadOnlyFolder readOnly(platformFacts().dataFolder);
+    // A save while the firmware service is still asked about the new unit.
+    QObject::connect(&controller, &ApplicationHandler::unitChangedEvent, &*drawer, [this] {
+        if (session.currentOnlineUnit())
+            ConfigCache::getInstance().setValue(u"alreadySavedA"_s, true);
+    });
+    // Then the unit's load hangs.
+    usb.failFramesStartingWith({86, 12, 0, 0, 0, 0, 0, 0, 255}, sim::Fault::NoReply, sim::SimulatedUsbHost::ALWAYS);
+    usb.plug(sim::makeGpsComputer());
+    ASSERT_TRUE(runUntil([this] { return controller.firmwareCheckComplete; }));
+    runFor(1s);
+    EXPECT_EQ(shownError(), QString()) << "the error screen would stop the load's watchdog";
+    runFor(2min);
+    EXPECT_EQ(shownError(), u"TIMEOUT"_s);
+}
+
 TEST_F(Controller, ASharingErrorThatComesLateStillLeadsBack)
 {
     start();

@@ -284,8 +284,7 @@ void ApplicationHandler::onStoreNotSaved(const QString& reason)
 void ApplicationHandler::showNoticeWhenUndisturbed(const QVariantMap& texts)
 {
     // The error screen lets go of what a failed operation holds, so it waits for the unit's load as well.
-    const bool unitLoading =
-        firmwareCheckComplete && !loadUnitDataComplete && Session::getInstance().currentOnlineUnit();
+    const bool unitLoading = !loadUnitDataComplete && Session::getInstance().currentOnlineUnit();
     if (isUserBusy() || unitLoading)
         _waitingErrors.after(NAVIGATOR_RETRY, [this, texts] { showNoticeWhenUndisturbed(texts); });
     else
