@@ -95,7 +95,7 @@ TrainingDataDownload::TrainingDataDownload()
     setTitle(LanguageManager::getString(u"TRAINING_DATA_DOWNLOAD.VIEW_TITLE"_s));
 }
 
-QString TrainingDataDownload::getValidFileNameString(QString text)
+QString TrainingDataDownload::getValidFileNameString(const QString& text)
 {
     // Beside the control characters, the invisible ones go too: a direction mark would show the name reversed, and a
     // line separator would break it in two.

@@ -32,7 +32,7 @@ public:
     TrainingDataDownload();
 
     /// The text without the characters that some file system or other takes amiss.
-    static QString getValidFileNameString(QString text);
+    static QString getValidFileNameString(const QString& text);
     /// The name of the log's files without number and extension, by the clock mode of the unit.
     static QString fileNameOf(const Activity& log, const QString& clockMode);
 
