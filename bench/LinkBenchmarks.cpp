@@ -75,6 +75,10 @@ void gatherGpsReply(benchmark::State& state)
     DeviceHandler reader;
     reader.setPort(run.handler().port());
     for ([[maybe_unused]] const auto round : state) {
+        // The computer takes a read only when it has rested since the frame before.
+        state.PauseTiming();
+        run.clock.advance(sim::GpsComputer::READ_REST);
+        state.ResumeTiming();
         bool isComplete = false;
         reader.request(u"read"_s, frame.bytes(), length + 7, [&](ByteSpan) { isComplete = true; });
         run.clock.advance(0ms);
