@@ -211,6 +211,22 @@ TEST_F(Controller, AStoreNoticeDuringTheFirmwareCheckWaitsAndLeavesTheLoadWatche
     EXPECT_EQ(shownError(), u"TIMEOUT"_s);
 }
 
+TEST_F(Controller, AFaultOfTheDeviceTakesThePlaceOfTheStoreNotice)
+{
+    start();
+    ASSERT_TRUE(plugAndLoad(sim::makeGpsComputer()));
+    const ReadOnlyFolder readOnly(platformFacts().dataFolder);
+    ConfigCache::getInstance().setValue(u"alreadySavedA"_s, true);
+    runFor(1s);
+    ASSERT_EQ(shownError(), u"SETTINGS NOT SAVED"_s);
+    raiseError();
+    runFor(1s);
+    EXPECT_EQ(shownError(), u"ERROR"_s);
+    views.goBack();
+    runFor(1s);
+    EXPECT_EQ(views.activeScreenID(), LIST);
+}
+
 TEST_F(Controller, ASharingErrorThatComesLateStillLeadsBack)
 {
     start();

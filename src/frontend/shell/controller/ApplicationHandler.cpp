@@ -59,6 +59,13 @@ void showErrorScreen(const QVariantMap& texts, bool isBack = false)
     ViewHandler::getInstance().showScreen(ViewHandler::VIEW_ERROR, texts, ViewHandler::slideToLeftTransition(), isBack);
 }
 
+/// Whether the error screen shows the notice that the settings can't be saved.
+bool showsStoreNotice()
+{
+    const auto* shown = qobject_cast<const ErrorScreen*>(ViewHandler::getInstance().activeScreen());
+    return shown && shown->errorTitle == LanguageManager::getString(u"APP_ERROR.STORE_TITLE"_s);
+}
+
 QVariantMap timeoutTexts()
 {
     return ErrorScreen::properties(LanguageManager::getString(u"APP_ERROR.TIMEOUT_TITLE"_s),
@@ -247,9 +254,21 @@ void ApplicationHandler::onCommunicationTimeout()
 {
     stopCommunicationTimeout();
     whenNavigatorIsIdle([this] {
-        showErrorScreen(timeoutTexts());
+        showFault(timeoutTexts());
         resetCommunication();
     });
+}
+
+void ApplicationHandler::showFault(const QVariantMap& texts)
+{
+    // The store's notice tells of the app, not of the device: a fault of the device that comes meanwhile takes its
+    // place, where another error of the device stays as it is.
+    if (showsStoreNotice()) {
+        ViewHandler::getInstance().goBack();
+        whenNavigatorIsIdle([texts] { showErrorScreen(texts); });
+        return;
+    }
+    showErrorScreen(texts);
 }
 
 void ApplicationHandler::resetCommunication()
@@ -262,9 +281,9 @@ void ApplicationHandler::onError(const ErrorLoggingEvent& event)
 {
     whenNavigatorIsIdle([this, message = event.message] {
         disconnect(_loadProgress);
-        showErrorScreen(ErrorScreen::properties(LanguageManager::getString(u"APP_ERROR.ERROR_TITLE"_s),
-                                                LanguageManager::getString(u"APP_ERROR.ERROR_DESCRIPTION_1"_s),
-                                                u"message:\n"_s + message));
+        showFault(ErrorScreen::properties(LanguageManager::getString(u"APP_ERROR.ERROR_TITLE"_s),
+                                          LanguageManager::getString(u"APP_ERROR.ERROR_DESCRIPTION_1"_s),
+                                          u"message:\n"_s + message));
         resetCommunication();
     });
 }

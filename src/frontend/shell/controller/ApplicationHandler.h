@@ -115,6 +115,8 @@ private:
     void callUpdateCheckCallback() const;
     void offerSoftwareupdate();
     void showUpdatePageWhenUndisturbed();
+    /// Shows the error screen for a fault of the device.
+    void showFault(const QVariantMap& texts);
     void showNoticeWhenUndisturbed(const QVariantMap& texts);
 
     Timer _watchdog;
