@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Bytes.h"
+#include "platform/Folders.h"
 #include "platform/PlatformFacts.h"
 #include "platform/Text.h"
 
@@ -54,11 +55,8 @@ bool setAside(const QString& path, QString* whyNot)
 /// pass for a missing one.
 bool enter(const QDir& folder, QString* whyNot)
 {
-    errno = 0;
-    if (!folder.mkpath(u"."_s)) {
-        // Qt keeps the reason to itself; the last call into the system leaves it behind.
-        return failed(whyNot, errno != 0 ? systemReason(errno) : u"the folder can't be made"_s);
-    }
+    if (const auto problem = makeFolder(folder.path()))
+        return failed(whyNot, *problem);
     if (!QFileInfo(folder.path()).isExecutable())
         return failed(whyNot, systemReason(EACCES));
     return true;

@@ -15,6 +15,7 @@
 #include "model/dataProvider/SettingOptions.h"
 #include "model/device/Unit.h"
 #include "model/formatter/DateFormatterMx.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,8 +23,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace kelvo {
@@ -67,16 +66,6 @@ QString cutToBytes(const QString& text, qsizetype limit)
     while (isContinuation(bytes[limit]))
         --limit;
     return QString::fromUtf8(bytes.first(limit));
-}
-
-/// Makes the folder with those above it; the platform's reason when that fails.
-std::optional<QString> makeFolder(const QString& folder)
-{
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
-    if (!error)
-        return std::nullopt;
-    return QString::fromLocal8Bit(error.message());
 }
 
 FileResult writeFile(const Format& format, const QString& basePath, const Activity& log)
