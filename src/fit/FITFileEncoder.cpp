@@ -48,13 +48,12 @@ void FITFileEncoder::open(const QString& file)
 {
     _file.reset();
     _openError.reset();
-    _ioError.reset();
+    _writeError.reset();
     _stream.clear();
     _lastMesgDefinition.fill(std::nullopt);
 
     const auto fail = [this](const QString& reason) {
         _openError = reason;
-        _ioError = reason;
         raiseError(FitErrorLoggingTyp::ERROR_ENCODING_DESC + reason, FitErrorLoggingTyp::ERROR_ENCODING_CODE);
     };
     if (QFile existing(file); existing.exists() && !existing.remove()) {
@@ -101,8 +100,8 @@ void FITFileEncoder::close()
     file->write(header);
     file->write(records);
     if (!file->commit()) {
-        _ioError = file->error().value_or(QString());
-        throw FitRuntimeException(*_ioError);
+        _writeError = file->error().value_or(QString());
+        throw FitRuntimeException(*_writeError);
     }
 }
 

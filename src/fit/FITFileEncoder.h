@@ -34,7 +34,7 @@ public:
     /// Why the last `open` failed, if it did.
     const std::optional<QString>& openError() const { return _openError; }
     /// The platform's text for the failure to open or to write the file, if there was one.
-    const std::optional<QString>& ioError() const { return _ioError; }
+    std::optional<QString> ioError() const { return _openError ? _openError : _writeError; }
 
     void write(const Mesg& mesg);
     void write(const MesgDefinition& definition);
@@ -51,7 +51,8 @@ private:
 
     std::unique_ptr<AtomicFile> _file;
     std::optional<QString> _openError;
-    std::optional<QString> _ioError;
+    /// Why the file that was written could not be put in its place.
+    std::optional<QString> _writeError;
     /// The records so far. They wait here because the header, which comes first, holds their size.
     Bytes _stream;
     std::array<std::optional<MesgDefinition>, Fit::MAX_LOCAL_MESGS> _lastMesgDefinition;
