@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "communication/firmware/FirmwareUpdateHandler.h"
+#include "core/language/LanguageManager.h"
 #include "core/logging/ErrorLogging.h"
 #include "sim/devices/DockingStation.h"
 #include "sim/devices/GpsComputer.h"
@@ -225,6 +226,21 @@ TEST_F(Controller, AFaultOfTheDeviceTakesThePlaceOfTheStoreNotice)
     views.goBack();
     runFor(1s);
     EXPECT_EQ(views.activeScreenID(), LIST);
+}
+
+TEST_F(Controller, APageThatOnlySharesTheStoreNoticesTitleIsNotTakenForIt)
+{
+    // A translation may give two pages one title; the sharing failure must stay in front of a later device fault.
+    start();
+    ASSERT_TRUE(plugAndLoad(sim::makeGpsComputer()));
+    controller.showError(LanguageManager::getString(u"APP_ERROR.STORE_TITLE"_s), u"upload refused"_s, {});
+    runFor(1s);
+    ASSERT_EQ(shownError(), u"SETTINGS NOT SAVED"_s);
+    raiseError();
+    runFor(1s);
+    const auto* shown = qobject_cast<ErrorScreen*>(views.activeScreen());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->errorDescription1, u"upload refused"_s);
 }
 
 TEST_F(Controller, ASharingErrorThatComesLateStillLeadsBack)

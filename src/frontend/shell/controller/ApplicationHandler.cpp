@@ -63,7 +63,7 @@ void showErrorScreen(const QVariantMap& texts, bool isBack = false)
 bool showsStoreNotice()
 {
     const auto* shown = qobject_cast<const ErrorScreen*>(ViewHandler::getInstance().activeScreen());
-    return shown && shown->errorTitle == LanguageManager::getString(u"APP_ERROR.STORE_TITLE"_s);
+    return shown && shown->storeNotice;
 }
 
 QVariantMap timeoutTexts()
@@ -294,7 +294,7 @@ void ApplicationHandler::onStoreNotSaved(const QString& reason)
     if (std::exchange(_storeFailureTold, true))
         return;
     const QString folder = QDir::toNativeSeparators(platformFacts().dataFolder);
-    showNoticeWhenUndisturbed(ErrorScreen::properties(
+    showNoticeWhenUndisturbed(ErrorScreen::storeNoticeProperties(
         LanguageManager::getString(u"APP_ERROR.STORE_TITLE"_s),
         replaceFirst(LanguageManager::getString(u"APP_ERROR.STORE_DESCRIPTION_1"_s), u"##folder##", folder),
         replaceFirst(LanguageManager::getString(u"APP_ERROR.STORE_DESCRIPTION_2"_s), u"##reason##", reason)));

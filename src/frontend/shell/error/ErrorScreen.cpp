@@ -44,6 +44,14 @@ QVariantMap ErrorScreen::properties(const QString& title, const QString& descrip
     return {{u"errorTitle"_s, title}, {u"errorDescription1"_s, description1}, {u"errorDescription2"_s, description2}};
 }
 
+QVariantMap ErrorScreen::storeNoticeProperties(const QString& title, const QString& description1,
+                                               const QString& description2)
+{
+    QVariantMap texts = properties(title, description1, description2);
+    texts.insert(u"storeNotice"_s, true);
+    return texts;
+}
+
 void ErrorScreen::initialize()
 {
     header()->setErrorMode();

@@ -19,6 +19,9 @@ class ErrorScreen : public kelvo::CustomScreen
     Q_PROPERTY(QString errorTitle MEMBER errorTitle NOTIFY textsChanged)
     Q_PROPERTY(QString errorDescription1 MEMBER errorDescription1 NOTIFY textsChanged)
     Q_PROPERTY(QString errorDescription2 MEMBER errorDescription2 NOTIFY textsChanged)
+    /// Set when the page tells that the settings can't be saved: a notice of the app, which a fault of the device may
+    /// take the place of. Its texts can't tell it, since a translation may give another page the same title.
+    Q_PROPERTY(bool storeNotice MEMBER storeNotice)
 
 public:
     ErrorScreen();
@@ -27,10 +30,14 @@ public:
     static ScreenDefinition definition();
     /// The properties to show the screen with.
     static QVariantMap properties(const QString& title, const QString& description1, const QString& description2);
+    /// Those of the notice that the settings can't be saved.
+    static QVariantMap storeNoticeProperties(const QString& title, const QString& description1,
+                                             const QString& description2);
 
     QString errorTitle;
     QString errorDescription1;
     QString errorDescription2;
+    bool storeNotice = false;
 
 signals:
     void textsChanged();
