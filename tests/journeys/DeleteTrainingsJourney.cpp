@@ -82,5 +82,27 @@ TEST_F(Deleting, UnpluggingMidwayKeepsTheLogsAndEndsInTheTimeOut)
     EXPECT_EQ(gps->logCount, 3);
 }
 
+TEST_F(Deleting, AnEmptiedDeviceShowsNoRideThatCouldNotBeRead)
+{
+    gps->damageHeader(1);
+    station->computer->damageHeader(1);
+    launch();
+    for (const auto& device : std::vector<std::shared_ptr<sim::SimulatedDevice>>{gps, station}) {
+        plugAndLoad(device);
+        ASSERT_TRUE(shows(u"unreadableNotice"_s));
+        goTo(ViewHandler::VIEW_DELETE_TRAININGS);
+        awaitItem(u"deleteButton"_s);
+        tap(u"deleteButton"_s);
+        awaitItem(u"deleteComplete"_s);
+        advance(2s);
+        goTo(ViewHandler::VIEW_TRAINING_DATA);
+        advance(1s);
+        EXPECT_FALSE(shows(u"unreadableNotice"_s));
+        EXPECT_THAT(findAll(u"logRow"_s), testing::IsEmpty());
+        usb().unplug(device);
+        advance(1s);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

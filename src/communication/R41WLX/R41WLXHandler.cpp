@@ -306,7 +306,7 @@ void R41WLXHandler::deleteLogs()
         request(DELETE_LOGS_COMMAND, DELETE_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan) {
             // The listeners still see which logs were deleted.
             finishOperation(&UnitHandler::logDeleteCompleteEvent);
-            _myUnit->loadedLogs.clear();
+            _myUnit->forgetLogs();
         });
     });
 }

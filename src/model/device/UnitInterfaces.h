@@ -19,6 +19,13 @@ struct ILogList
     ActivityList failedLogs;    ///< The logs of the download that turned out to be damaged.
     /// How many headers were too damaged to read. Their logs are on the unit but in none of these lists.
     int unreadableHeaders = 0;
+
+    /// Once every log on the unit is deleted, damaged ones too.
+    void forgetLogs()
+    {
+        loadedLogs.clear();
+        unreadableHeaders = 0;
+    }
 };
 
 /// The unit accepts satellite-assistance data.

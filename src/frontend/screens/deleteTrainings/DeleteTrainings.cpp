@@ -16,7 +16,7 @@ constexpr auto RELOAD_DELAY = 1000ms;
 void reloadData(const std::shared_ptr<Unit>& unit)
 {
     if (const auto gps = std::dynamic_pointer_cast<UnitR9GPS>(unit))
-        gps->loadedLogs.clear();
+        gps->forgetLogs();
 }
 
 }  // namespace
