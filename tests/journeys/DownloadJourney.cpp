@@ -23,6 +23,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Download : public RideListJourney
 {
@@ -351,6 +352,20 @@ TEST_F(Download, OneFailedFileLeavesTheLogTickedAndIsReported)
     EXPECT_THAT(files(), ElementsAre(u"2024_05_18__15_07__KELVO.fit"));
     goBack();
     EXPECT_EQ(rowStates(), u"x") << "the next download makes the missing file";
+}
+
+TEST_F(Download, AFileThatCantBeWrittenIsListedWithItsFormatAndTheSystemsReason)
+{
+    launch();
+    plugAndLoad(sim::makeGpsComputer(rides(1)));
+    {
+        const FullDisk noRoom(0);
+        startDownload();
+        awaitError();
+    }
+    const QString reasons = errorText("errorDescription2");
+    EXPECT_THAT(reasons.toStdString(), HasSubstr("\nTCX: File too large\nFIT: File too large"));
+    EXPECT_THAT(reasons.toStdString(), Not(HasSubstr("FitEncoding")));
 }
 
 TEST_F(Download, APhoneAsksForTheStorageFirst)

@@ -158,8 +158,9 @@ FileResult ActivityFITMapper::generateFIT(fit::FITFileEncoder& encoder)
         else
             encoder.discard();
     } catch (const fit::FitRuntimeException& error) {
+        // The rider is told the system's reason, as for any other file; the library's wording is for the trace.
         if (result)
-            result.error = error.message();
+            result.error = encoder.ioError().value_or(error.message());
         raiseError(FitErrorLoggingTyp::ERROR_CLOSING_FITFILE_DESC, FitErrorLoggingTyp::ERROR_CLOSING_FITFILE_CODE);
     }
     // The failed writes only know that the file isn't open.
