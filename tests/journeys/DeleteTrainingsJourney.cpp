@@ -97,6 +97,7 @@ TEST_F(Deleting, AnEmptiedDeviceShowsNoRideThatCouldNotBeRead)
         advance(2s);
         goTo(ViewHandler::VIEW_TRAINING_DATA);
         advance(1s);
+        shot(u"emptied"_s);
         EXPECT_FALSE(shows(u"unreadableNotice"_s));
         EXPECT_THAT(findAll(u"logRow"_s), testing::IsEmpty());
         usb().unplug(device);

@@ -363,6 +363,7 @@ TEST_F(Download, AFileThatCantBeWrittenIsListedWithItsFormatAndTheSystemsReason)
         startDownload();
         awaitError();
     }
+    shot(u"failed"_s);
     const QString reasons = errorText("errorDescription2");
     EXPECT_THAT(reasons.toStdString(), HasSubstr("\nTCX: File too large\nFIT: File too large"));
     EXPECT_THAT(reasons.toStdString(), Not(HasSubstr("FitEncoding")));
