@@ -37,6 +37,12 @@ void DockingStation::swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> 
     _plannedSwap = PlannedSwap{.prefix = std::move(prefix), .next = std::move(next)};
 }
 
+void DockingStation::swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next)
+{
+    // A read of the log data, which lies behind the headers, from the address on.
+    swapBefore(BitWriter().putBytes({239, 1, 4}).put(static_cast<std::int64_t>(address), 24).bytes(), std::move(next));
+}
+
 SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
 {
     if (_plannedSwap && std::ranges::mismatch(_plannedSwap->prefix, frame).in1 == _plannedSwap->prefix.end())

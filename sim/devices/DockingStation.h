@@ -6,6 +6,7 @@
 #include "sim/devices/StationBootloader.h"
 #include "sim/devices/WirelessComputer.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<WirelessComputer> swapComputer(std::shared_ptr<WirelessComputer> next);
     /// The same, just before the station takes the next frame that begins with these bytes.
     void swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next);
+    /// The same, just before the station passes on the read of the log data that begins at this address.
+    void swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next);
 
     /// The computer in the station. Assign to it to put one in or take it out.
     std::shared_ptr<WirelessComputer> computer;

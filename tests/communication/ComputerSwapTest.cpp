@@ -7,6 +7,8 @@
 #include "model/device/totalvalues/TotalsR41WLX.h"
 #include "sim/devices/Packing.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -41,7 +43,16 @@ struct Memory
 class SwapRun : public DeviceRun
 {
 public:
-    SwapRun() { second->personalise(SECOND_RIDERS_AGE, SECOND_RIDERS_METRES); }
+    /// Each computer holds three rides. The second rider's are half as long again, so that where the first computer
+    /// holds a ride, the second holds one too.
+    explicit SwapRun(int longestSamples = 30)
+        : station(sim::makeDockedComputer(sim::sampleRides(3, longestSamples))),
+          first(station->computer),
+          second(sim::makeWirelessComputer(sim::sampleRides(3, longestSamples * 3 / 2, SECOND_RIDERS_LAST_RIDE),
+                                           4'100'000'002))
+    {
+        second->personalise(SECOND_RIDERS_AGE, SECOND_RIDERS_METRES);
+    }
 
     /// The first rider's changes, which are for the first computer only.
     void editFirstRidersData() const
@@ -76,10 +87,9 @@ public:
         return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
     }
 
-    std::shared_ptr<sim::DockingStation> station = sim::makeDockedComputer(sim::sampleRides(3, 30));
-    std::shared_ptr<sim::WirelessComputer> first = station->computer;
-    std::shared_ptr<sim::WirelessComputer> second =
-        sim::makeWirelessComputer(sim::sampleRides(3, 45, SECOND_RIDERS_LAST_RIDE), 4'100'000'002);
+    std::shared_ptr<sim::DockingStation> station;
+    std::shared_ptr<sim::WirelessComputer> first;
+    std::shared_ptr<sim::WirelessComputer> second;
 };
 
 TEST(ComputerSwap, BetweenTwoPollsStopsTheNextOperationBeforeItReachesTheOtherComputer)
@@ -118,6 +128,75 @@ TEST(ComputerSwap, BetweenTwoPollsStopsTheNextOperationBeforeItReachesTheOtherCo
         EXPECT_EQ(run.controller.timeouts, 0);
         EXPECT_THAT(run.errors + run.warnings, IsEmpty());
         EXPECT_THAT(run.station->refusedFrames, IsEmpty());
+    }
+}
+
+TEST(ComputerSwap, DuringADownloadTheRidesReadBeforeAreTakenAndNothingAfter)
+{
+    struct Case
+    {
+        const char* name;
+        /// Which ride of the first computer is read across the swap, and where in that ride the second computer takes
+        /// over.
+        int swappedRide;
+        std::size_t offset;
+    };
+    const std::vector<Case> cases{
+        {"between two rides", 2, 0},
+        {"during a ride of many packages", 1, 4096},
+    };
+    for (const auto& [name, swappedRide, offset] : cases) {
+        SCOPED_TRACE(name);
+        SwapRun run(2000);
+        ASSERT_TRUE(run.plugAndLoad(run.station));
+        const auto firstUnit = run.session.currentOnlineUnit();
+        const ActivityList chosen = run.logs().loadedLogs;
+        ASSERT_EQ(chosen.size(), 3);
+        ASSERT_GT(run.second->rangeOf(2).last, run.first->rangeOf(2).last) << "each address holds a ride on both";
+        const Memory untouched(*run.second);
+        run.station->swapBeforeReading(run.first->rangeOf(swappedRide).first + offset, run.second);
+
+        EXPECT_FALSE(run.download(chosen));
+        EXPECT_EQ(run.session.currentOnlineUnit(), nullptr);
+        const ILogList& lists = *firstUnit->as<ILogList>();
+        EXPECT_EQ(lists.decodedLogs, chosen.first(swappedRide));
+        EXPECT_THAT(lists.failedLogs, IsEmpty());
+        for (const auto& log : chosen.sliced(swappedRide))
+            EXPECT_THAT(log->entries, IsEmpty()) << "nothing of the second computer under the first one's header";
+
+        ASSERT_TRUE(run.awaitUnitLoaded(10s));
+        run.expectSecondComputerLoaded();
+        EXPECT_EQ(Memory(*run.second), untouched);
+        EXPECT_EQ(run.controller.timeouts, 0);
+        EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+        EXPECT_THAT(run.station->refusedFrames, IsEmpty());
+    }
+}
+
+TEST(ComputerSwap, ComputersWithoutASerialNumberAreToldApartByTheirVersionOrTypeByte)
+{
+    constexpr std::size_t SERIAL_NUMBER = 2;
+    constexpr std::size_t VERSION = 8;
+    constexpr std::size_t TYPE = 9;
+    for (const std::size_t differing : {VERSION, TYPE}) {
+        SCOPED_TRACE(differing);
+        SwapRun run;
+        for (sim::WirelessComputer* computer : {run.first.get(), run.second.get()})
+            std::fill_n(computer->unitInformation.begin() + SERIAL_NUMBER, 6, 0);
+        ++run.second->unitInformation[differing];
+        ASSERT_TRUE(run.plugAndLoad(run.station));
+        ASSERT_TRUE(run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete))
+            << "the computer in the station is the one that was loaded";
+
+        run.station->swapComputer(run.second);
+        run.usb.frames.clear();
+        EXPECT_FALSE(run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete));
+        EXPECT_THAT(run.framesThatReachedAComputer(), IsEmpty());
+        ASSERT_TRUE(run.awaitUnitLoaded(10s));
+        EXPECT_EQ(run.unit().serialNumber, "XXX123456");
+        EXPECT_EQ(run.unit().softwareRevision, differing == VERSION ? "ver 4 type:1" : "ver 3 type:2");
+        EXPECT_EQ(run.logs().loadedLogs.last()->startDate.date(), SECOND_RIDERS_LAST_RIDE);
+        EXPECT_THAT(run.errors + run.warnings, IsEmpty());
     }
 }
 

@@ -14,8 +14,11 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include <cstddef>
+#include <ostream>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -238,6 +241,79 @@ TEST_F(Download, ComputersSwappedInTheStationEachListAndGiveTheirOwnRides)
     EXPECT_TRUE(files().filter(u"2024_05_11"_s).isEmpty());
     EXPECT_THAT(errors, IsEmpty());
 }
+
+struct SwapDuringReading
+{
+    const char* name;
+    /// The ride that is read across the swap, and where in it the other computer takes over.
+    int swappedRide;
+    std::size_t offset;
+};
+
+void PrintTo(const SwapDuringReading& swap, std::ostream* out)
+{
+    *out << swap.name;
+}
+
+class ComputerSwappedWhileReading : public Download, public testing::WithParamInterface<SwapDuringReading>
+{
+};
+
+TEST_P(ComputerSwappedWhileReading, SavesOnlyTheRidesReadBeforeAndNamesTheRest)
+{
+    // Rides of many packages. The partner's are longer and a week older, so that every address of the rider's rides
+    // holds one of the partner's too.
+    std::vector<sim::RidePlan> ownRides = rides(3);
+    std::vector<sim::RidePlan> partnersRides = rides(3);
+    for (sim::RidePlan& plan : ownRides)
+        plan.samples *= 40;
+    for (sim::RidePlan& plan : partnersRides) {
+        plan.samples *= 60;
+        plan.start = plan.start.addDays(-7);
+    }
+    const auto station = sim::makeDockedComputer(ownRides);
+    const auto own = station->computer;
+    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    const int swapped = GetParam().swappedRide;
+    launch();
+    plugAndLoad(station);
+    station->swapBeforeReading(own->rangeOf(swapped).first + GetParam().offset, partners);
+
+    startDownload();
+    awaitError();
+    const QStringList days{u"16"_s, u"17"_s, u"18"_s};
+    QStringList saved;
+    QStringList notRead;
+    for (int ride = 0; ride < 3; ++ride) {
+        if (ride < swapped)
+            saved << u"2024_05_%1__15_07__KELVO.fit"_s.arg(days[ride])
+                  << u"2024_05_%1__15_07__KELVO.tcx"_s.arg(days[ride]);
+        else
+            notRead << u"%1.05.2024 - 15:07\n%2"_s.arg(days[ride], text("TRAINING_DATA_DOWNLOAD.NOT_READ"));
+    }
+    EXPECT_EQ(errorText("errorDescription2"), notRead.join(u"\n\n"_s));
+    EXPECT_EQ(files(), saved);
+    EXPECT_FALSE(isMenuLocked());
+
+    // The partner's computer is listed, and none of its rides counts as saved.
+    goBack();
+    awaitUnitLoaded();
+    EXPECT_TRUE(showsText(u"11.05.2024 - 15:07"_s));
+    EXPECT_EQ(rowStates(), u"x x x");
+
+    // The rider's computer goes back into the station.
+    station->computer = nullptr;
+    advance(4s);
+    station->computer = own;
+    awaitUnitLoaded();
+    EXPECT_EQ(rowStates(), (QStringList(swapped, u"-D"_s) + QStringList(3 - swapped, u"x"_s)).join(u' '));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ComputerSwappedWhileReading,
+                         testing::Values(SwapDuringReading{"BetweenTwoRides", 2, 0},
+                                         SwapDuringReading{"DuringARideOfManyPackages", 1, 4096}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(Download, UnpluggingEndsAReadingRunButNotTheSavingOfWhatWasRead)
 {

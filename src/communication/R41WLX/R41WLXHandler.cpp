@@ -40,6 +40,13 @@ std::uint32_t sizeOf(const Activity& log)
     return log.stopAdress - log.startAdress + 1;
 }
 
+/// The type text is the same for every wireless computer. A computer that was never given a serial number reports 0,
+/// so its version and type bytes, which the software revision spells out, tell it from another one.
+bool isSameComputer(const Unit& found, const Unit& expected)
+{
+    return found.serialNumber == expected.serialNumber && found.softwareRevision == expected.softwareRevision;
+}
+
 }  // namespace
 
 std::shared_ptr<Unit> R41WLXHandler::unit() const
@@ -73,7 +80,7 @@ void R41WLXHandler::confirmUnit(Step step)
 void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step)
 {
     const auto found = R41WLXDSHandler::unitOf(reply);
-    if (found && found->type == _myUnit->type && found->serialNumber == _myUnit->serialNumber) {
+    if (found && isSameComputer(*found, *_myUnit)) {
         runStep(step);
         return;
     }
@@ -222,6 +229,14 @@ void R41WLXHandler::onPackage(ByteSpan reply)
         runStepAfter(PACKAGE_INTERVAL, [this] { loadPackage(); });
         return;
     }
+    // The station says nothing of a computer swapped during a download, and one set in meanwhile answers at this ride's
+    // addresses from its own memory: the ride is taken only once the computer that it belongs to is still found in the
+    // station. A check before the ride would miss a swap between two of its packages.
+    confirmUnit([this] { takeLog(); });
+}
+
+void R41WLXHandler::takeLog()
+{
     decodeLog();
     if (_myUnit->logsToDecode.isEmpty())
         finishDownload();
