@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -72,14 +73,20 @@ TEST_F(Program, ASecondStartCallsTheRunningOneForwardAndLeavesItsStoreAlone)
         QString program;
         QStringList arguments;
         QString store;
+        bool takesLockFile;
     } cases[] = {
-        {QStringLiteral(KELVO_APP), {}, homePath(u"share/kelvo-companion"_s)},
-        {QStringLiteral(KELVO_DEMO), {u"--home"_s, homePath(u"demo"_s)}, homePath(u"demo"_s)},
+        {QStringLiteral(KELVO_APP), {}, homePath(u"share/kelvo-companion"_s), true},
+        {QStringLiteral(KELVO_DEMO), {u"--home"_s, homePath(u"demo"_s)}, homePath(u"demo"_s), true},
+        // A link in the lock file's place is never followed, so neither run has a lock to hold.
+        {QStringLiteral(KELVO_APP), {}, homePath(u"share/kelvo-companion"_s), false},
     };
-    for (const auto& [program, arguments, store] : cases) {
-        SCOPED_TRACE(program.toStdString());
+    for (const auto& [program, arguments, store, takesLockFile] : cases) {
+        SCOPED_TRACE(program.toStdString() + (takesLockFile ? "" : " where no lock file can be made"));
         const QByteArray marks = R"({"Object": {"alreadySavedR9GPS_1_2": true}})";
         writeFile(store + u"/ConfigAppCache.json"_s, marks);
+        if (!takesLockFile) {
+            ASSERT_TRUE(QFile::link(homePath(u"nowhere/kelvo-companion.lock"_s), store + u"/kelvo-companion.lock"_s));
+        }
         const auto running = InstanceLock::claim(store);
         ASSERT_TRUE(running);
         const Recorder calls(*running, &InstanceLock::comeForwardRequested);

@@ -1,16 +1,59 @@
 #include "platform/InstanceLock.h"
 
+#include "support/Files.h"
 #include "support/RunFixture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLockFile>
+#include <QFile>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+
 namespace kelvo {
 namespace {
+
+/// The folder's file system as a test wants it: what is set here fails with that error, the rest is the system's.
+class TroubledFileSystem final : public LockFileCalls
+{
+public:
+    /// Every opening of the lock file fails so, as where no file can be made.
+    int openError = 0;
+    /// Opening it for writing fails so, as for a file that this user may only read.
+    int writeError = 0;
+    /// Every lock fails so, as on a folder whose file system refuses locks.
+    int lockError = 0;
+    /// Runs once, right after the next lock has been taken.
+    std::function<void()> afterLock;
+
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        const int error = (flags & O_ACCMODE) == O_RDONLY ? openError : (openError ? openError : writeError);
+        if (error) {
+            errno = error;
+            return -1;
+        }
+        return LockFileCalls::open(path, flags, mode);
+    }
+
+    int flock(int descriptor, int operation) override
+    {
+        if (lockError) {
+            errno = lockError;
+            return -1;
+        }
+        const int result = LockFileCalls::flock(descriptor, operation);
+        if (afterLock)
+            std::exchange(afterLock, nullptr)();
+        return result;
+    }
+};
 
 class OneRunPerStore : public RunFixture
 {
@@ -24,7 +67,34 @@ protected:
         return condition();
     }
 
+    /// Runs a start in a child process that ends as a killed one does: it lets go of nothing itself.
+    static void startAndDie(const std::function<void()>& start)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            start();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    /// Whether anything holds the lock of the folder's lock file, as another start would find it.
+    bool isLocked() const
+    {
+        const int descriptor = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return false;
+        const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return locked;
+    }
+
     const QString folder = homePath(u"data"_s);
+    const QString lockPath = folder + u"/kelvo-companion.lock"_s;
+    TroubledFileSystem& fileSystem = RunScope::provide<LockFileCalls, TroubledFileSystem>();
 };
 
 TEST_F(OneRunPerStore, ALaterClaimOnTheSameFolderFailsAndCallsTheFirstRunForward)
@@ -41,20 +111,71 @@ TEST_F(OneRunPerStore, ALaterClaimOnTheSameFolderFailsAndCallsTheFirstRunForward
     EXPECT_TRUE(InstanceLock::claim(folder));
 }
 
-TEST_F(OneRunPerStore, TheLockOfARunThatCrashedIsTakenOver)
+TEST_F(OneRunPerStore, StartsMeetOnAFolderThatTakesNoLockOrNoLockFile)
 {
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        QLockFile lock(folder + u"/kelvo-companion.lock"_s);
-        _exit(lock.tryLock() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const struct
+    {
+        const char* kind;
+        int TroubledFileSystem::*failure;
+        int error;
+    } cases[] = {
+        {"without a lock service", &TroubledFileSystem::lockError, ENOLCK},
+        {"without locks", &TroubledFileSystem::lockError, EOPNOTSUPP},
+        {"full", &TroubledFileSystem::openError, ENOSPC},
+        {"read-only", &TroubledFileSystem::openError, EROFS},
+    };
+    for (const auto& [name, failure, error] : cases) {
+        SCOPED_TRACE(name);
+        fileSystem.*failure = error;
+        auto first = InstanceLock::claim(folder);
+        ASSERT_TRUE(first);
+        const Recorder calls(*first, &InstanceLock::comeForwardRequested);
+        EXPECT_FALSE(InstanceLock::claim(folder));
+        EXPECT_TRUE(waitFor([&] { return calls.count() == 1; }));
 
-    EXPECT_TRUE(InstanceLock::claim(folder));
+        first.reset();
+        EXPECT_TRUE(InstanceLock::claim(folder)) << "no run answers once the first has ended";
+        fileSystem.*failure = 0;
+    }
+}
+
+TEST_F(OneRunPerStore, ARunThatWentAheadWithoutALockIsFoundOnceTheFolderTakesOneAgain)
+{
+    fileSystem.openError = ENOSPC;
+    const auto first = InstanceLock::claim(folder);
+    ASSERT_TRUE(first);
+    const Recorder calls(*first, &InstanceLock::comeForwardRequested);
+
+    fileSystem.openError = 0;  // the disk has been cleared
+    EXPECT_FALSE(InstanceLock::claim(folder));
+    EXPECT_TRUE(waitFor([&] { return calls.count() == 1; }));
+}
+
+TEST_F(OneRunPerStore, AStartGoesAheadAfterARunThatWasKilled)
+{
+    const struct
+    {
+        const char* kind;
+        int TroubledFileSystem::*failure;
+        int error;
+        bool leavesFile;
+    } cases[] = {
+        {"with locks", &TroubledFileSystem::lockError, 0, true},
+        {"without a lock service", &TroubledFileSystem::lockError, ENOLCK, true},
+        {"full", &TroubledFileSystem::openError, ENOSPC, false},
+    };
+    for (const auto& [name, failure, error, leavesFile] : cases) {
+        SCOPED_TRACE(name);
+        fileSystem.*failure = error;
+        startAndDie([&] { InstanceLock::claim(folder).release(); });
+        EXPECT_EQ(QFile::exists(lockPath), leavesFile);
+
+        auto next = InstanceLock::claim(folder);
+        EXPECT_TRUE(next);
+        EXPECT_FALSE(InstanceLock::claim(folder)) << "the new run answers";
+        next.reset();
+        fileSystem.*failure = 0;
+    }
 }
 
 TEST_F(OneRunPerStore, ALockThatNoRunOnThisMachineAnswersForIsTakenOver)
@@ -67,6 +188,117 @@ TEST_F(OneRunPerStore, ALockThatNoRunOnThisMachineAnswersForIsTakenOver)
     lockFile.close();
 
     EXPECT_TRUE(InstanceLock::claim(folder));
+}
+
+TEST_F(OneRunPerStore, AStaleLockFileThatThisUserCantWriteIsLockedAsItIs)
+{
+    const QByteArray stale = "999999\nkelvo-companion\nanother-host\n";
+    writeFile(lockPath, stale);
+    fileSystem.writeError = EACCES;
+
+    auto first = InstanceLock::claim(folder);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(isLocked());
+    EXPECT_FALSE(InstanceLock::claim(folder));
+    first.reset();
+    EXPECT_EQ(readFile(lockPath), stale) << "another's file is left as it was";
+}
+
+TEST_F(OneRunPerStore, AStartGoesAheadWithoutTheLockWhenItsHolderDoesntAnswer)
+{
+    // As a run on another machine would hold it, on a home folder that both share.
+    const QByteArray holder = "4242\nkelvo-companion\nanother-host\n";
+    writeFile(lockPath, holder);
+    const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    auto run = InstanceLock::claim(folder);
+    EXPECT_TRUE(run);
+    EXPECT_FALSE(InstanceLock::claim(folder)) << "the run that went ahead answers";
+    run.reset();
+    EXPECT_EQ(readFile(lockPath), holder) << "the holder's file is left alone";
+    ::close(held);
+}
+
+TEST_F(OneRunPerStore, AStartThatFindsTheLockJustTakenWaitsForItsHolderToListen)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    fileSystem.afterLock = [&] {
+        // The first run has the lock, and listens only after a pause.
+        if (write(ready[1], "!", 1) != 1)
+            _exit(1);
+        usleep(200'000);
+    };
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        InstanceLock::claim(folder).release();
+        sleep(10);
+        _exit(0);
+    }
+    fileSystem.afterLock = nullptr;
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+
+    EXPECT_FALSE(InstanceLock::claim(folder));
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_TRUE(InstanceLock::claim(folder)) << "once it was killed";
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(OneRunPerStore, TheLockIsOnTheFileThatHasTheNameNotOnOneThatLostIt)
+{
+    // A run that was ending removed the file just as this start locked it.
+    fileSystem.afterLock = [this] { QFile::remove(lockPath); };
+    const auto run = InstanceLock::claim(folder);
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(isLocked());
+}
+
+TEST_F(OneRunPerStore, AProgramThatARunStartedDoesntKeepItsLock)
+{
+    int spawned[2];
+    ASSERT_EQ(pipe(spawned), 0);
+    startAndDie([&] {
+        InstanceLock::claim(folder).release();
+        pid_t started = 0;
+        char sleep[] = "sleep";
+        char seconds[] = "30";
+        char* arguments[] = {sleep, seconds, nullptr};
+        if (posix_spawnp(&started, "sleep", nullptr, nullptr, arguments, environ) != 0)
+            _exit(1);
+        if (write(spawned[1], &started, sizeof started) != sizeof started)
+            _exit(1);
+    });
+    pid_t started = 0;
+    ASSERT_EQ(read(spawned[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+
+    EXPECT_FALSE(isLocked());
+    EXPECT_TRUE(InstanceLock::claim(folder));
+    kill(started, SIGKILL);
+    close(spawned[0]);
+    close(spawned[1]);
+}
+
+TEST_F(OneRunPerStore, TheLockFileIsNeverFollowedElsewhere)
+{
+    const QString precious = homePath(u"ride.fit"_s);
+    const QString nowhere = homePath(u"nowhere.fit"_s);
+    writeFile(precious, "precious");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& target : {precious, nowhere}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(lockPath);
+        ASSERT_TRUE(QFile::link(target, lockPath));
+        auto run = InstanceLock::claim(folder);
+        EXPECT_TRUE(run);
+        run.reset();
+    }
+    EXPECT_EQ(readFile(precious), "precious");
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 TEST_F(OneRunPerStore, ARunGoesAheadWhereNoLockCanBeMade)

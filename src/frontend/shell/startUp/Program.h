@@ -26,8 +26,8 @@ public:
 
     const QCommandLineParser& commandLine() const { return _commandLine; }
 
-    /// Makes this the one run on the store's folder, before anything reads or writes the store. False when another run
-    /// has it: that one is asked to come forward, the user is told, and this program must end without touching it.
+    /// Makes this the one run on the store's folder, before anything reads or writes the store. False when a run on it
+    /// answered: that one is asked to come forward, the user is told, and this program must end without touching it.
     [[nodiscard]] bool claimStore();
 
     /// Shows the app until its window is closed. Gives the exit code.
