@@ -10,8 +10,17 @@
 namespace kelvo {
 
 /// Why a downloaded file must not be sent to a device; nothing when it came whole and is neither a web page nor a
-/// message of the service.
+/// message of the service, by its shape or by the type that the server declares for it.
 std::optional<QString> downloadProblem(const HttpResponse& response);
+
+/// What shows that a second copy of a download of unstated length agrees with the first.
+enum class CopyRule {
+    /// The same bytes, for a file that is the same for everyone, such as firmware.
+    SameBytes,
+    /// The same length, for data that the host makes for the moment of the request and stamps differently each time.
+    /// A copy that was cut off on its way still differs in length.
+    SameLength,
+};
 
 /// What a download that may have been cut off unnoticed comes to. Files have no checksum of their own: when the server
 /// doesn't state the length, only a second copy that agrees with the first shows that it is whole.
@@ -23,6 +32,6 @@ struct CopyCheck
     QString problem;
 };
 /// `firstCopy` is empty for the first download, and the first copy's body for the second.
-CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy);
+CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy, CopyRule rule);
 
 }  // namespace kelvo

@@ -1,3 +1,4 @@
+#include "DressedMessages.h"
 #include "LinkTesting.h"
 #include "core/AppDescriptor.h"
 #include "core/ServiceSettings.h"
@@ -156,24 +157,45 @@ TEST_F(GpsFirmware, AnErrorTextWithASuccessStatusIsNeverFlashed)
 {
     // Of a length that the unit would take for two lines of an image.
     const QByteArray message = QByteArray(R"({"error":"unknown device"})").leftJustified(155, ' ');
-    const sim::WebAnswer answers[] = {
-        sim::WebAnswer::json({{u"error"_s, u"unknown device"_s}}),
-        sim::WebAnswer::data(message),
-        sim::WebAnswer::data(QByteArray(" \r\n[1, 2, 3]").leftJustified(155, ' ')),
-        sim::WebAnswer::data(QByteArray(R"("unknown device")").leftJustified(155, ' ')),
-        sim::WebAnswer::data(QByteArray("null").leftJustified(155, ' ')),
-        sim::WebAnswer::data(image, "application/problem+json; charset=utf-8"),
+    std::vector<DressedMessage> answers{
+        {"JSON", sim::WebAnswer::json({{u"error"_s, u"unknown device"_s}})},
+        {"JSON of some length", sim::WebAnswer::data(message)},
+        {"an array", sim::WebAnswer::data(QByteArray(" \r\n[1, 2, 3]").leftJustified(155, ' '))},
+        {"a string", sim::WebAnswer::data(QByteArray(R"("unknown device")").leftJustified(155, ' '))},
+        {"null", sim::WebAnswer::data(QByteArray("null").leftJustified(155, ' '))},
+        {"text declared JSON", sim::WebAnswer::data(image, "application/problem+json; charset=utf-8")},
     };
-    for (const sim::WebAnswer& answer : answers) {
-        SCOPED_TRACE(answer.body.left(40).toStdString());
+    std::ranges::copy(dressedMessages(), std::back_inserter(answers));
+    for (const auto& [dress, answer] : answers) {
+        SCOPED_TRACE(dress);
         services.answerWith(Endpoint::FirmwareFile, answer);
         ASSERT_TRUE(awaitUnitLoaded());
         ASSERT_TRUE(findUpdate());
         EXPECT_FALSE(updateGpsComputer());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(std::exchange(errors, {}).first().startsWith(u"firmware update - stream error: the answer is"));
     }
-    EXPECT_EQ(errors.size(), std::ssize(answers));
     EXPECT_FALSE(gps->bootloader.erased);
     EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
+}
+
+TEST_F(GpsFirmware, ASoundImageIsFlashedWhateverTypeOtherThanAMessagesTheServerDeclares)
+{
+    const QByteArray binary = binaryImage(image.size());
+    const auto expectFlashed = [this](const QByteArray& file, const QByteArray& type) {
+        SCOPED_TRACE(type.toStdString());
+        services.answerWith(Endpoint::FirmwareFile, declaredAs(file, type));
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_TRUE(updateGpsComputer());
+        EXPECT_EQ(gps->bootloader.flashed.size(), file.size() - file.size() / 78 - 1);
+        EXPECT_TRUE(std::exchange(gps->bootloader.complete, false));
+    };
+    for (const QByteArray& type : ANY_TYPE) {
+        expectFlashed(image, type);
+        expectFlashed(binary, type);
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(GpsFirmware, AnImageOfferedOverPlainHttpIsRefusedForItsAddress)
@@ -236,10 +258,15 @@ TEST_F(GpsFirmware, AnImageOfUnstatedLengthIsFlashedOnlyWhenTwoCopiesAgree)
 {
     ScriptedServer server;
     server.rawAnswer = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + image;
-    server.nextAnswer = server.rawAnswer->chopped(5 * 78);
     services.firmware.offers.first().fileURL = server.url().toString();
-    ASSERT_TRUE(findUpdate());
-    EXPECT_FALSE(updateGpsComputer());
+    // Cut off by whole lines, or spoilt on its way in a byte.
+    for (const QByteArray& first :
+         {server.rawAnswer->chopped(5 * 78), QByteArray(*server.rawAnswer).replace(500, 1, "0")}) {
+        server.nextAnswer = first;
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_FALSE(updateGpsComputer());
+    }
     EXPECT_FALSE(gps->bootloader.erased);
 
     ASSERT_TRUE(awaitUnitLoaded());
@@ -345,8 +372,14 @@ TEST_F(StationFirmware, ABadFileNeverReachesTheStation)
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre("error: load firmware file"));
         ASSERT_TRUE(awaitUnitLoaded());
     }
-    for (const char* type : {"application/json", "text/plain"}) {
-        services.answerWith(Endpoint::FirmwareFile, sim::WebAnswer::data(R"({"error":"unknown device"})", type));
+    std::vector<DressedMessage> messages{
+        {"JSON", sim::WebAnswer::data(R"({"error":"unknown device"})", "application/json")},
+        {"JSON as text", sim::WebAnswer::data(R"({"error":"unknown device"})", "text/plain")},
+    };
+    std::ranges::copy(dressedMessages(), std::back_inserter(messages));
+    for (const auto& [dress, answer] : messages) {
+        SCOPED_TRACE(dress);
+        services.answerWith(Endpoint::FirmwareFile, answer);
         EXPECT_FALSE(updateStation());
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre("error: load firmware file"));
         ASSERT_TRUE(awaitUnitLoaded());
@@ -357,9 +390,24 @@ TEST_F(StationFirmware, ABadFileNeverReachesTheStation)
     EXPECT_FALSE(usb.frameTexts().contains(u"246"));
 }
 
+TEST_F(StationFirmware, ASoundFileIsFlashedWhateverTypeOtherThanAMessagesTheServerDeclares)
+{
+    for (const QByteArray& type : ANY_TYPE) {
+        SCOPED_TRACE(type.toStdString());
+        services.answerWith(Endpoint::FirmwareFile, declaredAs(file, type));
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_TRUE(updateStation());
+        EXPECT_EQ(station->bootloader.flashedFile(), toBytes(file));
+        EXPECT_TRUE(std::exchange(station->bootloader.complete, false));
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(StationFirmware, TheFileIsLoadedAndCheckedBeforeTheStationHearsOfTheUpdate)
 {
     const Recorder loaded(stationFirmware, &DSFirmwareUpdateHandler::updateFileLoaded);
+    const Recorder failures(stationFirmware, &DSFirmwareUpdateHandler::updateError);
     stationFirmware.loadUpdateFile();
     ASSERT_TRUE(runUntil([&] { return loaded.count() > 0; }));
     runFor(10s);
@@ -369,6 +417,20 @@ TEST_F(StationFirmware, TheFileIsLoadedAndCheckedBeforeTheStationHearsOfTheUpdat
     ASSERT_TRUE(updateStation());
     EXPECT_EQ(station->bootloader.flashedFile(), toBytes(file));
     EXPECT_EQ(services.requests(Endpoint::FirmwareFile).size(), 1);
+
+    // A file that nobody flashes is not kept for ever.
+    ASSERT_TRUE(awaitUnitLoaded());
+    ASSERT_TRUE(findUpdate());
+    usb.frames.clear();
+    stationFirmware.loadUpdateFile();
+    ASSERT_TRUE(runUntil([&] { return loaded.count() == 2; }));
+    runFor(FirmwareUpdateHandler::STALL_TIMEOUT - 1s);
+    EXPECT_TRUE(stationFirmware.isRunning());
+    runFor(1s);
+    EXPECT_FALSE(stationFirmware.isRunning());
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_THAT(errors, ElementsAre(NO_RESPONSE));
+    EXPECT_FALSE(usb.frameTexts().contains(u"246"));
 }
 
 TEST_F(StationFirmware, AStationThatGoesWhileItsFileIsKeptEndsTheUpdate)

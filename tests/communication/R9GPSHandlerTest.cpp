@@ -1,3 +1,4 @@
+#include "DressedMessages.h"
 #include "LinkTesting.h"
 #include "core/ServiceSettings.h"
 #include "model/device/activity/Activity.h"
@@ -272,15 +273,16 @@ TEST_F(Agps, TheSecondHostStandsInForTheFirstEachTime)
 
 TEST_F(Agps, AnErrorTextFromBothHostsWritesNothing)
 {
-    const sim::WebAnswer answers[] = {
-        sim::WebAnswer::json({{u"error"_s, u"invalid token"_s}}),
-        sim::WebAnswer::data(R"({"error":"invalid token"})"),
-        sim::WebAnswer::data(R"("invalid token")"),
-        sim::WebAnswer::data("false"),
-        sim::WebAnswer::data(services.agps.data, "application/json"),
+    std::vector<DressedMessage> answers{
+        {"JSON", sim::WebAnswer::json({{u"error"_s, u"invalid token"_s}})},
+        {"undeclared JSON", sim::WebAnswer::data(R"({"error":"invalid token"})")},
+        {"a string", sim::WebAnswer::data(R"("invalid token")")},
+        {"false", sim::WebAnswer::data("false")},
+        {"data declared JSON", sim::WebAnswer::data(services.agps.data, "application/json")},
     };
-    for (const sim::WebAnswer& answer : answers) {
-        SCOPED_TRACE(answer.body.left(40).toStdString());
+    std::ranges::copy(dressedMessages(), std::back_inserter(answers));
+    for (const auto& [dress, answer] : answers) {
+        SCOPED_TRACE(dress);
         services.answerWith(sim::Endpoint::AgpsFirstHost, answer);
         services.answerWith(sim::Endpoint::AgpsSecondHost, answer);
         EXPECT_FALSE(transfer());
@@ -291,7 +293,20 @@ TEST_F(Agps, AnErrorTextFromBothHostsWritesNothing)
     EXPECT_TRUE(gps->agpsData.empty());
 }
 
-TEST_F(Agps, AnAnswerOfUnstatedLengthIsWrittenOnlyWhenTwoCopiesAgree)
+TEST_F(Agps, TheDataIsWrittenWhateverTypeOtherThanAMessagesTheHostDeclares)
+{
+    for (const QByteArray& type : ANY_TYPE) {
+        SCOPED_TRACE(type.toStdString());
+        services.answerWith(sim::Endpoint::AgpsFirstHost, declaredAs(services.agps.data, type));
+        services.answerWith(sim::Endpoint::AgpsSecondHost, declaredAs(services.agps.data, type));
+        ASSERT_TRUE(transfer());
+        EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
+        gps->agpsData.clear();
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Agps, AnAnswerOfUnstatedLengthIsWrittenOnlyWhenTwoCopiesAgreeInLength)
 {
     const QByteArray whole = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + services.agps.data;
     ScriptedServer first;
@@ -310,6 +325,15 @@ TEST_F(Agps, AnAnswerOfUnstatedLengthIsWrittenOnlyWhenTwoCopiesAgree)
     ASSERT_TRUE(awaitUnitLoaded());
     ASSERT_TRUE(transfer());
     EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
+
+    // The host makes the data for the moment of each request, so that its stamp differs from copy to copy.
+    QByteArray earlier = whole;
+    earlier[earlier.size() - 100] = static_cast<char>(~earlier[earlier.size() - 100]);
+    first.nextAnswer = earlier;
+    second.received.clear();
+    ASSERT_TRUE(transfer());
+    EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
+    EXPECT_EQ(second.received, "");
 }
 
 TEST_F(Agps, WhenBothHostsFailThereIsOneErrorAndNothingIsWritten)

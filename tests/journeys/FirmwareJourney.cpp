@@ -134,6 +134,12 @@ TEST_F(Firmware, AFileThatCantBeHadOrIsAnErrorTextCostsNoRide)
         [&] {
             services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::json({{u"error"_s, u"no file"_s}}));
         },
+        // A message behind a byte-order mark and a comment, and text that only its declared type shows to be one.
+        [&] {
+            const QByteArray xml = "\xEF\xBB\xBF<!-- 404 -->\n<error>no file</error>";
+            services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::data(xml));
+        },
+        [&] { services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::data("No file here", "text/html")); },
     };
     const int gpsLogs = gps->logCount;
     const int stationLogs = station->computer->logCount();
@@ -155,7 +161,7 @@ TEST_F(Firmware, AFileThatCantBeHadOrIsAnErrorTextCostsNoRide)
     EXPECT_EQ(gps->logCount, gpsLogs);
     EXPECT_EQ(station->computer->logCount(), stationLogs);
     EXPECT_FALSE(gps->bootloader.erased || station->bootloader.erased);
-    EXPECT_EQ(errors.size(), 4);
+    EXPECT_EQ(errors.size(), 2 * std::ssize(spoilers));
 }
 
 TEST_F(Firmware, AUnitWithoutFirmwareToUpdateIsToldSoWithoutAVersion)

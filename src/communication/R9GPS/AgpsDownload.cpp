@@ -52,7 +52,7 @@ void AgpsDownload::request(const QUrl& address, const QByteArray& firstCopy)
 
 void AgpsDownload::onAnswer(const QUrl& address, const QByteArray& firstCopy, const HttpResponse& response)
 {
-    const CopyCheck check = checkCopy(response, firstCopy);
+    const CopyCheck check = checkCopy(response, firstCopy, CopyRule::SameLength);
     if (check.outcome == CopyCheck::Outcome::Refused) {
         dispatchURLStreamError(check.problem);
         return;

@@ -31,7 +31,7 @@ signals:
 
 private:
     void loadAgpsFile();
-    /// `firstCopy` is the first of two downloads that have to agree, when the host doesn't state the length.
+    /// `firstCopy` is the first of two downloads that have to agree in length, when the host doesn't state it.
     void request(const QUrl& address, const QByteArray& firstCopy = {});
     void onAnswer(const QUrl& address, const QByteArray& firstCopy, const HttpResponse& response);
     void dispatchURLStreamError(const QString& reason);

@@ -170,7 +170,7 @@ void FirmwareUpdateHandler::download(const QUrl& url, const QByteArray& firstCop
 
 void FirmwareUpdateHandler::onDownloaded(const QUrl& url, const QByteArray& firstCopy, const HttpResponse& response)
 {
-    const CopyCheck check = checkCopy(response, firstCopy);
+    const CopyCheck check = checkCopy(response, firstCopy, CopyRule::SameBytes);
     if (check.outcome == CopyCheck::Outcome::Refused)
         fail(STREAM_ERROR + check.problem);
     else if (check.outcome == CopyCheck::Outcome::FetchAgain)
