@@ -281,6 +281,7 @@ TEST_P(ComputerSwappedWhileReading, SavesOnlyTheRidesReadBeforeAndNamesTheRest)
 
     startDownload();
     awaitError();
+    shot(u"swapped"_s);
     const QStringList days{u"16"_s, u"17"_s, u"18"_s};
     QStringList saved;
     QStringList notRead;
