@@ -10,6 +10,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace kelvo {
 namespace {
 
@@ -26,38 +28,49 @@ std::optional<QString> declaredMessage(const QByteArray& contentType)
     if (slash < 0)
         return std::nullopt;
     const QByteArray subtype = type.sliced(slash + 1);
-    if (subtype == "json" || subtype.endsWith("+json"))
+    if (subtype == "json" || subtype == "x-json" || subtype.endsWith("+json"))
         return MESSAGE;
-    if (type == "text/html" || subtype == "xml" || subtype.endsWith("+xml"))
+    if (type == "text/html" || type == "text/x-html" || subtype == "xml" || subtype.endsWith("+xml"))
         return WEB_PAGE;
     return std::nullopt;
 }
 
-/// Services answer a request they can't serve with a JSON message, often with a success status. No device file is
-/// a JSON text: an object, an array, or a lone string, number, true, false or null, also behind a byte-order mark.
-bool isJsonText(const QByteArray& body)
+/// What a message would be: the body without the byte-order marks and blanks before it, and without the blanks and
+/// the zero bytes that pad a buffer after it.
+QByteArrayView messageOf(const QByteArray& body)
 {
-    const QByteArrayView text =
-        body.startsWith(webPage::UTF8_BOM) ? QByteArrayView(body).sliced(webPage::UTF8_BOM.size()) : body;
+    QByteArrayView text = webPage::withoutBomAndBlanks(body);
+    while (!text.isEmpty() && (text.back() == '\0' || webPage::isBlank(text.back())))
+        text.chop(1);
+    return text;
+}
+
+/// Services answer a request they can't serve with a JSON message, often with a success status. No device file is
+/// a JSON text: an object, an array, or a lone string, number, true, false or null.
+bool isJsonText(QByteArrayView message)
+{
+    // JSON's own characters are all ASCII. A message in another encoding than UTF-8, such as Latin-1, is still one.
+    QByteArray text = "[" + message.toByteArray() + "]";
+    std::ranges::replace_if(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, '?');
     // Qt reads only objects and arrays at the top; a lone value is read as the one element of an array.
     QJsonParseError error;
-    const QJsonDocument asArray = QJsonDocument::fromJson("[" + text.toByteArray() + "]", &error);
+    const QJsonDocument asArray = QJsonDocument::fromJson(text, &error);
     return error.error == QJsonParseError::NoError && asArray.array().size() == 1;
 }
 
 /// Servers also answer with XML: a document that opens with its declaration, or one without it that parses whole as
 /// a well-formed document with an element.
-bool isXmlDocument(const QByteArray& body)
+bool isXmlDocument(QByteArrayView message)
 {
-    const QByteArrayView start = webPage::withoutBomAndBlanks(body);
-    if (start.startsWith("<?xml"))
+    if (message.startsWith("<?xml"))
         return true;
     // The parser would stop at a zero byte, which no XML document holds.
-    if (!start.startsWith('<') || body.contains('\0'))
+    if (!message.startsWith('<') || message.contains('\0'))
         return false;
     pugi::xml_document document;
     // Read as a fragment, the parser keeps text beside the element, where a document has none.
-    if (!document.load_buffer(body.constData(), static_cast<std::size_t>(body.size()),
+    if (!document.load_buffer(message.data(), static_cast<std::size_t>(message.size()),
                               pugi::parse_default | pugi::parse_fragment))
         return false;
     int elements = 0;
@@ -75,11 +88,12 @@ std::optional<QString> downloadProblem(const HttpResponse& response)
 {
     if (!response.ok())
         return response.error;
-    if (response.body.isEmpty())
+    const QByteArrayView message = messageOf(response.body);
+    if (message.isEmpty())
         return u"the answer is empty"_s;
-    if (isWebPage(response.body) || isXmlDocument(response.body))
+    if (isWebPage(message) || isXmlDocument(message))
         return WEB_PAGE;
-    if (isJsonText(response.body))
+    if (isJsonText(message))
         return MESSAGE;
     return declaredMessage(response.contentType);
 }

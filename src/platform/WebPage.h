@@ -14,18 +14,27 @@ inline bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix)
     return text.size() >= prefix.size() && qstrnicmp(text.data(), prefix.size(), prefix.data(), prefix.size()) == 0;
 }
 
+/// A space, tab, line or page break.
+inline bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 inline QByteArrayView withoutLeadingBlanks(QByteArrayView text)
 {
     qsizetype start = 0;
-    while (start < text.size() && (text[start] == ' ' || (text[start] >= '\t' && text[start] <= '\r')))
+    while (start < text.size() && isBlank(text[start]))
         ++start;
     return text.sliced(start);
 }
 
-/// What follows a byte-order mark and blanks at the start.
+/// What follows the byte-order marks and blanks at the start; scripts that are put together from several files may
+/// leave a mark of each.
 inline QByteArrayView withoutBomAndBlanks(QByteArrayView text)
 {
-    return withoutLeadingBlanks(text.startsWith(UTF8_BOM) ? text.sliced(UTF8_BOM.size()) : text);
+    for (text = withoutLeadingBlanks(text); text.startsWith(UTF8_BOM);)
+        text = withoutLeadingBlanks(text.sliced(UTF8_BOM.size()));
+    return text;
 }
 
 /// The length of the comment or processing instruction that opens `text`: 0 when there is none, -1 when it is cut off.

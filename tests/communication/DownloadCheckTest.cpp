@@ -30,7 +30,8 @@ TEST(DownloadCheck, AMessageInAnyDressIsRefusedAsAWebPageOrAMessage)
     for (const auto& [dress, answer] : dressedMessages()) {
         SCOPED_TRACE(dress);
         EXPECT_THAT(downloadProblem(responseWith(answer)),
-                    Optional(AnyOf(u"the answer is a web page"_s, u"the answer is a message, not a file"_s)));
+                    Optional(AnyOf(u"the answer is a web page"_s, u"the answer is a message, not a file"_s,
+                                   u"the answer is empty"_s)));
     }
 }
 

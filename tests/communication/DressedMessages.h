@@ -55,6 +55,12 @@ inline std::vector<DressedMessage> messageShapes()
         {"a web page after a comment", data("<!-- portal -->\n<!DOCTYPE html><p>Sign in to go on<br>")},
         {"a web page behind a byte-order mark", undeclared(padded(BOM + "<html><body><p>Sign in to go on<br>"))},
         {"a web page behind a processing instruction", data("<?php session_start(); ?>\n<!doctype  html><p>Sign in")},
+        {"JSON in Latin-1", data("{\"error\":\"Ger\xE4t unbekannt\"}")},
+        {"JSON padded with zero bytes", data(QByteArray(R"({"error":"unknown device"})") + QByteArray(129, '\0'))},
+        {"XML padded with zero bytes", data(QByteArray("<error>unknown device</error>") + QByteArray(126, '\0'))},
+        {"a web page behind a blank and two byte-order marks", data(" " + BOM + BOM + "<html><p>Sign in to go on")},
+        {"nothing but blanks", data("\r\n \r\n")},
+        {"a byte-order mark alone", undeclared(BOM)},
     };
 }
 
@@ -69,6 +75,8 @@ inline std::vector<DressedMessage> declaredMessages()
         {"text declared XML", data("Gerät unbekannt", "text/xml")},
         {"text declared a structured XML type", data("unknown device", "application/problem+xml")},
         {"text declared JSON", data("unknown device", "Application/JSON")},
+        {"text declared JSON the old way", data("unknown device", "application/x-json")},
+        {"text declared a web page the old way", data("unknown device", "text/x-html")},
     };
 }
 
