@@ -450,6 +450,27 @@ TEST_F(StationFirmware, AStationThatGoesWhileItsFileIsKeptEndsTheUpdate)
     EXPECT_FALSE(station->bootloader.erased);
 }
 
+TEST_F(StationFirmware, AStationThatGoesWhileItsFileIsFetchedEndsTheUpdate)
+{
+    services.fail(Endpoint::FirmwareFile, sim::Failure::Stall);
+    const Recorder failures(stationFirmware, &DSFirmwareUpdateHandler::updateError);
+    stationFirmware.start();
+    runFor(1s);
+    ASSERT_EQ(services.requests(Endpoint::FirmwareFile).size(), 1);
+    usb.unplug(station);
+    ASSERT_TRUE(runUntil([&] { return failures.count() > 0; }, 1s));
+    EXPECT_THAT(errors, ElementsAre(NO_RESPONSE));
+    EXPECT_FALSE(stationFirmware.isRunning());
+
+    // The file that comes after all goes nowhere.
+    services.recover(Endpoint::FirmwareFile);
+    usb.plug(station);
+    runFor(2min);
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_FALSE(station->bootloader.erased);
+    EXPECT_FALSE(usb.frameTexts().contains(u"246"));
+}
+
 TEST_F(StationFirmware, AStationBackInAnotherModeThanItsBootloaderEndsTheUpdateAtOnce)
 {
     // The station takes the switch but its answer is spoiled, so its mode is not known when it connects again.
