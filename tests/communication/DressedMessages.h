@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace kelvo {
@@ -42,8 +41,9 @@ inline sim::WebAnswer data(const QByteArray& body, const QByteArray& type = "app
 
 }  // namespace dressed
 
-/// Messages that show what they are once what may come before them is passed over.
-inline std::vector<DressedMessage> messageShapes()
+/// Messages that show what they are once what may come before them is passed over, then text that only the type
+/// declared for it shows to be a message.
+inline std::vector<DressedMessage> dressedMessages()
 {
     using namespace dressed;
     return {
@@ -61,14 +61,6 @@ inline std::vector<DressedMessage> messageShapes()
         {"a web page behind a blank and two byte-order marks", data(" " + BOM + BOM + "<html><p>Sign in to go on")},
         {"nothing but blanks", data("\r\n \r\n")},
         {"a byte-order mark alone", undeclared(BOM)},
-    };
-}
-
-/// Text that only the type declared for it shows to be a message.
-inline std::vector<DressedMessage> declaredMessages()
-{
-    using namespace dressed;
-    return {
         {"text declared a web page", data("Service unavailable", "text/html; charset=utf-8")},
         {"a fragment declared a web page", data("<p>No firmware for this device<br>", "text/html")},
         {"a fragment declared XHTML", data("<p>No firmware for this device<br>", "application/xhtml+xml")},
@@ -78,13 +70,6 @@ inline std::vector<DressedMessage> declaredMessages()
         {"text declared JSON the old way", data("unknown device", "application/x-json")},
         {"text declared a web page the old way", data("unknown device", "text/x-html")},
     };
-}
-
-inline std::vector<DressedMessage> dressedMessages()
-{
-    std::vector<DressedMessage> all = messageShapes();
-    std::ranges::copy(declaredMessages(), std::back_inserter(all));
-    return all;
 }
 
 /// Content types that say nothing of a message, with which a sound file must pass.

@@ -9,6 +9,9 @@
 #include <QNetworkProxy>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kelvo {
 namespace {
 

@@ -6,6 +6,9 @@
 #include "model/device/totalvalues/Totals.h"
 #include "support/ScriptedServer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kelvo {
 namespace {
 
