@@ -265,9 +265,9 @@ TEST_F(GpsFirmware, AnImageOfUnstatedLengthIsFlashedOnlyWhenTwoCopiesAgree)
     // Cut off by whole lines, or spoilt on its way in a byte.
     for (const QByteArray& first :
          {server.rawAnswer->chopped(5 * 78), QByteArray(*server.rawAnswer).replace(500, 1, "0")}) {
-        server.nextAnswer = first;
         ASSERT_TRUE(awaitUnitLoaded());
         ASSERT_TRUE(findUpdate());
+        server.nextAnswer = first;
         EXPECT_FALSE(updateGpsComputer());
     }
     EXPECT_FALSE(gps->bootloader.erased);

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -20,7 +21,7 @@ public:
         _server.listen(QHostAddress::LocalHost);
         QObject::connect(&_server, &QTcpServer::pendingConnectionAvailable, [this] {
             QTcpSocket* socket = _server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(*socket); });
         });
     }
 
@@ -39,9 +40,18 @@ public:
     QByteArray received;
 
 private:
+    /// Answers a connection once, when its request's head has come: a request may arrive in several pieces, and a
+    /// piece after the answer must not take the one meant for the next request.
     void serve(QTcpSocket& socket)
     {
-        received += socket.readAll();
+        const QByteArray piece = socket.readAll();
+        received += piece;
+        QByteArray& request = _requests[&socket];
+        if (request.contains("\r\n\r\n"))
+            return;
+        request += piece;
+        if (!request.contains("\r\n\r\n"))
+            return;
         if (const auto answer = nextAnswer ? std::exchange(nextAnswer, std::nullopt) : rawAnswer) {
             socket.write(*answer);
             socket.disconnectFromHost();
@@ -49,6 +59,8 @@ private:
     }
 
     QTcpServer _server;
+    /// What each connection has sent so far.
+    std::map<const QTcpSocket*, QByteArray> _requests;
 };
 
 }  // namespace kelvo
