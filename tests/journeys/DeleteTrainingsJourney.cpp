@@ -1,9 +1,17 @@
 #include "communication/KelvoDeviceCommunicationHandler.h"
+#include "communication/UnitHandler.h"
 #include "frontend/shell/navigation/ViewHandler.h"
 #include "journeys/support/Journey.h"
 #include "model/device/Unit.h"
 #include "model/device/UnitInterfaces.h"
 #include "sim/devices/SampleDevices.h"
+#include "support/Recorder.h"
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 namespace kelvo {
 namespace {
@@ -104,6 +112,78 @@ TEST_F(Deleting, AnEmptiedDeviceShowsNoRideThatCouldNotBeRead)
         advance(1s);
     }
 }
+
+/// When the log list opens, counted from the unit's confirmation of the deletion. Without a time it opens while the
+/// unit still deletes, and stays open until the deletion is over.
+struct Opening
+{
+    const char* name;
+    std::optional<std::chrono::milliseconds> afterConfirmation;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out)
+{
+    *out << opening.name;
+}
+
+class ListAfterDeleting : public Deleting, public testing::WithParamInterface<std::tuple<bool, Opening>>
+{
+protected:
+    // Straight to the list, for the menu takes its time.
+    static void openList() { ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA); }
+};
+
+TEST_P(ListAfterDeleting, ShowsNoRideOfTheEmptiedDevice)
+{
+    const auto& [isWireless, opening] = GetParam();
+    std::shared_ptr<sim::SimulatedDevice> device = gps;
+    if (isWireless)
+        device = station;
+    gps->damageHeader(1);
+    station->computer->damageHeader(1);
+    launch();
+    plugAndLoad(device);
+    ASSERT_TRUE(shows(u"unreadableNotice"_s));
+    goTo(ViewHandler::VIEW_DELETE_TRAININGS);
+    awaitItem(u"deleteButton"_s);
+    // A unit that takes its time, so that the list can open before it confirms.
+    usb().replyDelay = 200ms;
+    const Recorder confirmed(*KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler(),
+                             &UnitHandler::logDeleteCompleteEvent);
+
+    tap(u"deleteButton"_s);
+    if (!opening.afterConfirmation) {
+        openList();
+        ASSERT_EQ(confirmed.count(), 0);
+        awaitScreen(ViewHandler::VIEW_TRAINING_DATA);
+        EXPECT_EQ(findAll(u"logRow"_s).size(), 2) << "the rides are on the device until it confirms";
+    }
+    await("the deletion", [&confirmed] { return confirmed.count() > 0; });
+    if (opening.afterConfirmation) {
+        advance(*opening.afterConfirmation);
+        openList();
+    }
+    awaitScreen(ViewHandler::VIEW_TRAINING_DATA);
+    advance(3s);
+    shot(u"emptied"_s);
+    EXPECT_THAT(findAll(u"logRow"_s), testing::IsEmpty());
+    EXPECT_TRUE(shows(u"noLogs"_s));
+    EXPECT_FALSE(shows(u"unreadableNotice"_s));
+
+    tap(u"downloadBtn"_s);
+    advance(1s);
+    EXPECT_EQ(screenID(), ViewHandler::VIEW_TRAINING_DATA);
+    EXPECT_EQ(errors, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ListAfterDeleting,
+    testing::Combine(testing::Bool(), testing::Values(Opening{"WhileDeleting", std::nullopt}, Opening{"AtOnce", 0ms},
+                                                      Opening{"After10ms", 10ms}, Opening{"After999ms", 999ms},
+                                                      Opening{"After1000ms", 1000ms}, Opening{"After3s", 3s})),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param) ? "Wireless" : "Gps") + std::get<1>(test.param).name;
+    });
 
 }  // namespace
 }  // namespace kelvo

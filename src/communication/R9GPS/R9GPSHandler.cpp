@@ -308,10 +308,12 @@ void R9GPSHandler::writeTotals()
 void R9GPSHandler::deleteLogs()
 {
     _headerCount.reset();
-    writeImage(&UnitHandler::logDeleteCompleteEvent, &R9GPSMemoryImage::markLogsDeleted);
+    // The listeners still see which logs were deleted; whoever looks at the unit afterwards finds none.
+    writeImage(&UnitHandler::logDeleteCompleteEvent, &R9GPSMemoryImage::markLogsDeleted,
+               [this] { _unit->forgetLogs(); });
 }
 
-void R9GPSHandler::writeImage(ResultSignal result, std::function<void(R9GPSMemoryImage&)> change)
+void R9GPSHandler::writeImage(ResultSignal result, std::function<void(R9GPSMemoryImage&)> change, Step announced)
 {
     // The image holds the unit's identity and calibration too, which a made-up one would wipe out.
     if (!_eeprom) {
@@ -322,7 +324,11 @@ void R9GPSHandler::writeImage(ResultSignal result, std::function<void(R9GPSMemor
         change(_eeprom.value());
         return Bytes(_eeprom->bytes().begin(), _eeprom->bytes().end());
     };
-    _write.write(CMD_SEND_EEPROM, changedImage, [this, result] { finishOperation(result); });
+    _write.write(CMD_SEND_EEPROM, changedImage, [this, result, announced = std::move(announced)] {
+        finishOperation(result);
+        if (announced)
+            announced();
+    });
 }
 
 void R9GPSHandler::onAgpsFileLoaded(const Bytes& data)

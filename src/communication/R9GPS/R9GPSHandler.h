@@ -70,7 +70,8 @@ private:
     void writeSettings();
     void writeTotals();
     void deleteLogs();
-    void writeImage(ResultSignal result, std::function<void(R9GPSMemoryImage&)> change);
+    /// `announced` runs once the result has been announced.
+    void writeImage(ResultSignal result, std::function<void(R9GPSMemoryImage&)> change, Step announced = {});
     void onAgpsFileLoaded(const Bytes& data);
 
     std::shared_ptr<UnitR9GPS> _unit;

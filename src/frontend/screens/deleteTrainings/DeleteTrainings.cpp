@@ -1,25 +1,9 @@
 #include "frontend/screens/deleteTrainings/DeleteTrainings.h"
 
 #include "core/language/LanguageManager.h"
-#include "model/device/UnitR9GPS.h"
 #include "platform/Text.h"
 
-#include <memory>
-
 namespace kelvo {
-
-namespace {
-
-constexpr auto RELOAD_DELAY = 1000ms;
-
-/// The wireless computer's handler empties its unit's list itself.
-void reloadData(const std::shared_ptr<Unit>& unit)
-{
-    if (const auto gps = std::dynamic_pointer_cast<UnitR9GPS>(unit))
-        gps->forgetLogs();
-}
-
-}  // namespace
 
 DeleteTrainings::DeleteTrainings()
 {
@@ -30,8 +14,8 @@ void DeleteTrainings::deleteFlash()
 {
     show(View::Progress);
     header()->animate();
-    const auto emptyTheList = [unit = currentUnit()] { afterEvenIfLeft(RELOAD_DELAY, [unit] { reloadData(unit); }); };
-    if (!deleteLog(emptyTheList))
+    // The unit handler empties the unit's lists itself when the unit confirms the deletion.
+    if (!deleteLog())
         onConnectedUnitChanged();
 }
 

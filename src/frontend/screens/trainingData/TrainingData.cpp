@@ -1,5 +1,7 @@
 #include "frontend/screens/trainingData/TrainingData.h"
 
+#include "communication/KelvoDeviceCommunicationHandler.h"
+#include "communication/UnitHandler.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/Placeholders.h"
 #include "frontend/screens/trainingData/LogMarks.h"
@@ -87,7 +89,15 @@ void TrainingData::updateView()
         setLogs(lists->loadedLogs, lists->unreadableHeaders);
     else
         setLogs({});
+    if (UnitHandler* handler = KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler())
+        listen(*handler, &UnitHandler::logDeleteCompleteEvent, &TrainingData::onLogsDeleted);
     DeviceMainScreen::updateView();
+}
+
+void TrainingData::onLogsDeleted()
+{
+    // The rows were taken from the unit before the deletion, which took every log, damaged ones too.
+    setLogs({});
 }
 
 void TrainingData::setLogs(ActivityList logs, int unreadable)

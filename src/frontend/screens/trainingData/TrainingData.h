@@ -45,6 +45,8 @@ signals:
 private:
     void onConnectedUnitChanged() override;
     void updateView() override;
+    /// The list may be shown while the unit deletes its logs.
+    void onLogsDeleted();
 
     void setLogs(ActivityList logs, int unreadable = 0);
     void handOver(const QString& markPrefix, const QString& screenId);
