@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/ContentEncoding.h"
 #include "platform/RunScope.h"
 #include "platform/Text.h"
 #include "platform/Urls.h"
@@ -21,6 +22,10 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request)
     QNetworkRequest result(request.url);
     for (const auto& [name, value] : request.headers)
         result.setRawHeader(name, value);
+    // Asking for the encodings ourselves keeps Qt from decoding the body, which it does without noticing a stream that
+    // simply stops.
+    if (!result.hasRawHeader("Accept-Encoding"))
+        result.setRawHeader("Accept-Encoding", ACCEPTED_ENCODINGS);
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -46,17 +51,17 @@ bool brokeOff(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+/// The length of the body as it came, compressed or not.
 std::optional<qint64> statedBodyLength(const QNetworkReply& reply)
 {
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
-    const bool describesBody =
-        reply.operation() != QNetworkAccessManager::HeadOperation && !reply.hasRawHeader("Content-Encoding");
+    const bool describesBody = reply.operation() != QNetworkAccessManager::HeadOperation;
     return length.isValid() && describesBody ? std::optional(length.toLongLong()) : std::nullopt;
 }
 
 }  // namespace
 
-HttpResponse toHttpResponse(QNetworkReply& reply)
+HttpResponse toHttpResponse(QNetworkReply& reply, qint64 maximumAnswerSize)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool succeeded = status >= 200 && status < 300;
@@ -67,10 +72,13 @@ HttpResponse toHttpResponse(QNetworkReply& reply)
     const auto length = statedBodyLength(reply);
     if (reply.bytesAvailable() < length.value_or(0))
         return {.error = u"The answer is incomplete"_s};
+    DecodedContent content = decodeContent(reply.rawHeader("Content-Encoding"), reply.readAll(), maximumAnswerSize);
+    if (!content.error.isEmpty())
+        return {.error = content.error};
     return {.status = status,
-            .body = reply.readAll(),
+            .body = std::move(content.body),
             .error = succeeded ? QString() : u"HTTP status %1"_s.arg(status),
-            .lengthChecked = length.has_value(),
+            .lengthChecked = length.has_value() || content.checked,
             .contentType = reply.rawHeader("Content-Type")};
 }
 
@@ -93,7 +101,8 @@ public:
         }
 
         _reply = startReply(network, _request);
-        QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { finish(toHttpResponse(*_reply)); });
+        QObject::connect(_reply, &QNetworkReply::finished, &_listener,
+                         [this] { finish(toHttpResponse(*_reply, _request.maximumAnswerSize)); });
         QObject::connect(_reply, &QNetworkReply::redirected, &_listener, [this](const QUrl& url) { redirect(url); });
         QObject::connect(_reply, &QNetworkReply::uploadProgress, &_listener,
                          [this](qint64 done, qint64 total) { progress(_request.onUploadProgress, done, total); });

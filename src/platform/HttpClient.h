@@ -48,14 +48,16 @@ struct HttpResponse
     QByteArray body;
     /// Why the request failed. It never holds the address's query, where tokens travel.
     QString error;
-    /// Whether the server stated the body's length. Without that, a body that was cut off may pass for a whole one.
+    /// Whether the body is known to be whole: the server stated its length, or it came in a compressed stream whose
+    /// end and check sum came too. Without that, a body that was cut off may pass for a whole one.
     bool lengthChecked = false;
     /// The media type that the server gave the body, as it was sent; empty when it gave none.
     QByteArray contentType;
 };
 
-/// What a finished reply amounts to: the whole answer, or why there is none.
-HttpResponse toHttpResponse(QNetworkReply& reply);
+/// What a finished reply amounts to: the whole answer, decoded, or why there is none. The reply's body has to be as it
+/// came, with its encodings not yet undone.
+HttpResponse toHttpResponse(QNetworkReply& reply, qint64 maximumAnswerSize = HttpRequest{}.maximumAnswerSize);
 
 /// The handle of a request under way. Dropping or replacing it aborts the request, and no callback follows.
 class HttpCall

@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "support/Compressed.h"
 #include "support/Files.h"
 #include "support/RunFixture.h"
 #include "support/ScriptedServer.h"
@@ -52,6 +53,54 @@ TEST_F(Http, OnlyACompleteAnswerWithASuccessStatusIsOkAndNoErrorNamesTheQuery)
         EXPECT_EQ(response.body, body);
         EXPECT_FALSE(response.error.contains(u"SECRET"));
     }
+}
+
+TEST_F(Http, ACompressedAnswerCountsOnlyWhenItsStreamEndsWithItsCheckSum)
+{
+    const QByteArray body = QByteArray("A file that compresses well. ").repeated(200);
+    const QByteArray stream = compressed(body);
+    QByteArray wrongSum = stream;
+    // The CRC-32 precedes the length in the last eight bytes.
+    wrongSum[wrongSum.size() - 6] = static_cast<char>(~wrongSum[wrongSum.size() - 6]);
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                               QByteArray::number(stream.size(), 16) + "\r\n" + stream + "\r\n0\r\n\r\n";
+    const QByteArray deflated =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: deflate\r\n\r\n" + compressed(body, false);
+    const struct
+    {
+        const char* what;
+        QByteArray raw;
+        /// Empty when the answer must fail.
+        QByteArray body;
+    } cases[] = {
+        {"whole, with its length", gzipAnswer(stream, true), body},
+        {"whole, until the connection closes", gzipAnswer(stream, false), body},
+        {"whole, in chunks", chunked, body},
+        {"in two members", gzipAnswer(compressed(body.left(100)) + compressed(body.sliced(100)), true), body},
+        {"in the zlib format", deflated, body},
+        {"compressed twice", gzipAnswer(compressed(stream), true, "Content-Encoding: gzip\r\n"), body},
+        {"cut before its check sum, with the length of what came", gzipAnswer(stream.chopped(8), true), {}},
+        {"cut within its data, until the connection closes", gzipAnswer(stream.first(stream.size() / 2), false), {}},
+        {"cut in the zlib format", deflated.chopped(4), {}},
+        {"with a wrong check sum", gzipAnswer(wrongSum, true), {}},
+        {"with more after its end", gzipAnswer(stream + "more", true), {}},
+        {"in an encoding that can't be read",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: br\r\nContent-Length: 4\r\n\r\n\x0b\x01\x80\x03",
+         {}},
+    };
+    for (const auto& [what, raw, expected] : cases) {
+        SCOPED_TRACE(what);
+        server.rawAnswer = raw;
+        const HttpResponse response = fetch({.url = server.url()});
+        EXPECT_EQ(response.ok(), !expected.isEmpty()) << response.error.toStdString();
+        EXPECT_EQ(response.body, expected);
+        EXPECT_EQ(response.lengthChecked, !expected.isEmpty());
+    }
+    EXPECT_TRUE(server.received.toLower().contains("\r\naccept-encoding: gzip, deflate\r\n"));
+
+    server.rawAnswer = gzipAnswer(stream, true);
+    EXPECT_EQ(fetch({.url = server.url(), .maximumAnswerSize = body.size()}).body, body);
+    EXPECT_EQ(fetch({.url = server.url(), .maximumAnswerSize = body.size() - 1}).error, u"The answer is too large"_s);
 }
 
 /// A reply as Qt sometimes finishes one whose connection closed together with the last bytes that came: complete and

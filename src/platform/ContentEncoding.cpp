@@ -1,0 +1,117 @@
+#include "platform/ContentEncoding.h"
+
+#include "platform/Text.h"
+
+#include <QList>
+#include <QScopeGuard>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <ranges>
+
+namespace kelvo {
+namespace {
+
+enum class Wrapper {
+    /// RFC 1952: ends with a CRC-32 and the length of what it holds; members may follow one another.
+    Gzip,
+    /// RFC 1950, which the "deflate" encoding names: ends with an Adler-32.
+    Zlib,
+};
+
+constexpr QByteArrayView GZIP_MAGIC("\x1F\x8B", 2);
+
+/// The decoded bytes, or why there are none.
+struct Inflated
+{
+    QByteArray bytes;
+    QString error;
+};
+
+Inflated inflateWhole(QByteArrayView input, Wrapper wrapper, qint64 limit)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, wrapper == Wrapper::Gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
+        return {.bytes = {}, .error = u"The compressed answer can't be read"_s};
+    const auto release = qScopeGuard([&stream] { inflateEnd(&stream); });
+
+    QByteArray output;
+    std::array<char, 64 * 1024> chunk{};
+    qsizetype consumed = 0;
+    for (;;) {
+        // zlib counts in 32 bits; a longer input goes in in parts.
+        if (stream.avail_in == 0 && consumed < input.size()) {
+            const auto part = std::min<qsizetype>(input.size() - consumed, std::numeric_limits<uInt>::max());
+            // zlib's interface isn't const-correct; it doesn't write to its input.
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data() + consumed));  // NOLINT
+            stream.avail_in = static_cast<uInt>(part);
+            consumed += part;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        output.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
+        if (output.size() > limit)
+            return {.bytes = {}, .error = u"The answer is too large"_s};
+
+        const bool inputLeft = stream.avail_in > 0 || consumed < input.size();
+        if (result == Z_STREAM_END) {
+            if (!inputLeft)
+                return {.bytes = output, .error = {}};
+            const QByteArrayView rest = input.sliced(consumed - stream.avail_in);
+            if (wrapper != Wrapper::Gzip || !rest.startsWith(GZIP_MAGIC))
+                return {.bytes = {}, .error = u"The compressed answer goes on after its end"_s};
+            inflateReset(&stream);
+        } else if (result == Z_BUF_ERROR || (result == Z_OK && !inputLeft && stream.avail_out > 0)) {
+            // All of it was read, and the stream's end never came.
+            return {.bytes = {}, .error = u"The compressed answer is incomplete"_s};
+        } else if (result != Z_OK) {
+            // A wrong check sum or length included.
+            return {.bytes = {}, .error = u"The compressed answer is damaged"_s};
+        }
+    }
+}
+
+std::optional<Wrapper> wrapperOf(const QByteArray& encoding)
+{
+    if (encoding == "gzip" || encoding == "x-gzip")
+        return Wrapper::Gzip;
+    if (encoding == "deflate")
+        return Wrapper::Zlib;
+    return std::nullopt;
+}
+
+}  // namespace
+
+DecodedContent decodeContent(const QByteArray& encodings, QByteArray body, qint64 limit)
+{
+    // A body that was never sent, as the answer to a HEAD request, or one without content, has nothing to undo.
+    if (body.isEmpty())
+        return {.body = {}, .error = {}, .checked = false};
+    bool checked = false;
+    const QList<QByteArray> applied = encodings.split(',');
+    for (const QByteArray& listed : std::views::reverse(applied)) {
+        const QByteArray encoding = listed.trimmed().toLower();
+        if (encoding.isEmpty() || encoding == "identity")
+            continue;
+        const auto wrapper = wrapperOf(encoding);
+        if (!wrapper) {
+            return {.body = {},
+                    .error = u"The answer is in an encoding that the app can't read: %1"_s.arg(
+                        QString::fromLatin1(encoding)),
+                    .checked = false};
+        }
+        Inflated inflated = inflateWhole(body, *wrapper, limit);
+        if (!inflated.error.isEmpty())
+            return {.body = {}, .error = inflated.error, .checked = false};
+        body = std::move(inflated.bytes);
+        checked = true;
+    }
+    return {.body = std::move(body), .error = {}, .checked = checked};
+}
+
+}  // namespace kelvo
