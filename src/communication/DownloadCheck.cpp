@@ -98,7 +98,7 @@ std::optional<QString> downloadProblem(const HttpResponse& response)
     return declaredMessage(response.contentType);
 }
 
-CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy, CopyRule rule)
+CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy, CopyRule rule, qsizetype usedLength)
 {
     if (const auto problem = downloadProblem(response))
         return {.outcome = CopyCheck::Outcome::Refused, .problem = *problem};
@@ -106,8 +106,11 @@ CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy, C
         return {.outcome = CopyCheck::Outcome::Whole, .problem = {}};
     if (firstCopy.isEmpty())
         return {.outcome = CopyCheck::Outcome::FetchAgain, .problem = {}};
-    const bool agree =
-        rule == CopyRule::SameBytes ? response.body == firstCopy : response.body.size() == firstCopy.size();
+    const auto used = [usedLength](const QByteArray& copy) {
+        return QByteArrayView(copy).first(std::min(copy.size(), usedLength));
+    };
+    const bool agree = rule == CopyRule::SameBytes ? used(response.body) == used(firstCopy)
+                                                   : used(response.body).size() == used(firstCopy).size();
     if (!agree)
         return {.outcome = CopyCheck::Outcome::Refused, .problem = u"the answer is incomplete"_s};
     return {.outcome = CopyCheck::Outcome::Whole, .problem = {}};

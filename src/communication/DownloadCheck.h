@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace kelvo {
@@ -31,7 +32,9 @@ struct CopyCheck
     /// Why, when refused.
     QString problem;
 };
-/// `firstCopy` is empty for the first download, and the first copy's body for the second.
-CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy, CopyRule rule);
+/// `firstCopy` is empty for the first download, and the first copy's body for the second. Of each copy only its first
+/// `usedLength` bytes count, so two that both reach it agree in length however far beyond it they go.
+CopyCheck checkCopy(const HttpResponse& response, const QByteArray& firstCopy, CopyRule rule,
+                    qsizetype usedLength = std::numeric_limits<qsizetype>::max());
 
 }  // namespace kelvo

@@ -62,25 +62,34 @@ TEST(DownloadCheck, ASecondCopyAgreesByItsBytesOrByItsLength)
     QByteArray restamped = first;
     restamped[3] = static_cast<char>(~restamped[3]);
     using enum CopyCheck::Outcome;
+    constexpr qsizetype ALL = std::numeric_limits<qsizetype>::max();
     const struct
     {
         CopyRule rule;
         QByteArray second;
+        /// Of each copy, only so many bytes are used.
+        qsizetype used;
         CopyCheck::Outcome outcome;
     } cases[] = {
-        {CopyRule::SameBytes, first, Whole},
-        {CopyRule::SameBytes, restamped, Refused},
-        {CopyRule::SameBytes, first.chopped(1), Refused},
-        {CopyRule::SameLength, restamped, Whole},
-        {CopyRule::SameLength, first.chopped(1), Refused},
-        {CopyRule::SameLength, first + first.left(1), Refused},
+        {CopyRule::SameBytes, first, ALL, Whole},
+        {CopyRule::SameBytes, restamped, ALL, Refused},
+        {CopyRule::SameBytes, first.chopped(1), ALL, Refused},
+        {CopyRule::SameLength, restamped, ALL, Whole},
+        {CopyRule::SameLength, first.chopped(1), ALL, Refused},
+        {CopyRule::SameLength, first + first.left(1), ALL, Refused},
+        {CopyRule::SameLength, first + first.left(3), 1000, Whole},
+        {CopyRule::SameLength, first.chopped(1) + first.left(3), 999, Whole},
+        {CopyRule::SameLength, first.chopped(1), 1000, Refused},
+        {CopyRule::SameBytes, first.chopped(1) + restamped.left(5), 999, Whole},
+        {CopyRule::SameBytes, restamped + first, 1000, Refused},
     };
-    for (const auto& [rule, second, outcome] : cases) {
+    for (const auto& [rule, second, used, outcome] : cases) {
         SCOPED_TRACE(static_cast<int>(rule));
+        SCOPED_TRACE(second.size());
         HttpResponse response = responseWith(second);
         response.lengthChecked = false;
-        EXPECT_EQ(checkCopy(response, {}, rule).outcome, FetchAgain);
-        const CopyCheck check = checkCopy(response, first, rule);
+        EXPECT_EQ(checkCopy(response, {}, rule, used).outcome, FetchAgain);
+        const CopyCheck check = checkCopy(response, first, rule, used);
         EXPECT_EQ(check.outcome, outcome);
         EXPECT_EQ(check.problem, outcome == Refused ? u"the answer is incomplete"_s : QString());
     }

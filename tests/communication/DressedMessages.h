@@ -85,12 +85,17 @@ inline const QList<QByteArray> MESSAGE_TYPES{
     "text/html; charset=utf-8", "application/xhtml+xml", "text/xml",  "application/xml",
     "application/problem+xml",  "application/json",      "text/json", "application/problem+json"};
 
-/// Bytes as they make up an image: no text at all.
+/// Bytes as they make up an image: no text at all but the line ends where the GPS computer's transfer leaves a byte
+/// out, after every 77 bytes and at the end.
 inline QByteArray binaryImage(qsizetype length)
 {
     QByteArray image(length, '\0');
     QRandomGenerator noise(7);
     std::ranges::generate(image, [&noise] { return static_cast<char>(noise.generate()); });
+    for (qsizetype position = 77; position < length; position += 78)
+        image[position] = '\n';
+    if (length > 0)
+        image.back() = '\n';
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppDescriptor.h"
 #include "core/ServiceSettings.h"
 #include "model/device/UnitFactory.h"
+#include "support/Compressed.h"
 #include "support/ScriptedServer.h"
 
 #include <QJsonArray>
@@ -116,7 +117,8 @@ TEST_F(GpsFirmware, TheUnitGetsEveryLineWithoutItsLastByte)
 
 TEST_F(GpsFirmware, TheStepsArePaced)
 {
-    services.firmware.offers[0].file = image.left(155);
+    // A line, and a last one of 77 bytes whose line feed is left out.
+    services.firmware.offers[0].file = image.left(154) + '\n';
     ASSERT_TRUE(findUpdate());
     const ProgressRecorder progress(firmware, &FirmwareUpdateHandler::progessEvent);
     ASSERT_TRUE(updateGpsComputer());
@@ -177,6 +179,42 @@ TEST_F(GpsFirmware, AnErrorTextWithASuccessStatusIsNeverFlashed)
         EXPECT_FALSE(updateGpsComputer());
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(std::exchange(errors, {}).first().startsWith(u"firmware update - stream error: the answer is"));
+    }
+    EXPECT_FALSE(gps->bootloader.erased);
+    EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
+}
+
+TEST_F(GpsFirmware, TextThatWouldLoseAByteOfTheProgramIsNeverFlashed)
+{
+    const QByteArray warning = "<br />\n<b>Warning</b>:  readfile(/srv/firmware/R9GPS_10300.s19): Failed to open "
+                               "stream: No such file or directory in <b>/srv/www/get.php</b> on line <b>9</b><br />\n";
+    const QByteArray errorText = "Error 503: the firmware store is being serviced.\nYour download will be ready in a "
+                                 "few minutes.\nPlease try again later.\n";
+    const struct
+    {
+        const char* what;
+        QByteArray body;
+    } bodies[] = {
+        {"a script's warning", warning},
+        {"a sound image behind a warning", warning + image},
+        {"an image cut off within a line", image.left(20 * 78 + 40)},
+        {"an image cut off after the carriage return of a line", image.left(20 * 78 - 1)},
+        {"an error text of several lines", errorText},
+    };
+    ScriptedServer unstated;
+    for (const auto& [what, body] : bodies) {
+        SCOPED_TRACE(what);
+        unstated.rawAnswer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body;
+        for (const bool lengthStated : {true, false}) {
+            services.firmware.offers[0].file = body;
+            services.firmware.offers[0].fileURL = lengthStated ? QString() : unstated.url().toString();
+            ASSERT_TRUE(awaitUnitLoaded());
+            ASSERT_TRUE(findUpdate());
+            EXPECT_FALSE(updateGpsComputer());
+            EXPECT_THAT(std::exchange(errors, {}),
+                        ElementsAre("invalid firmware file: a byte that the transfer leaves out is not a line end"));
+        }
     }
     EXPECT_FALSE(gps->bootloader.erased);
     EXPECT_FALSE(usb.frameTexts().contains(u"88 8 0 0 0 0 1 97"));
@@ -276,6 +314,36 @@ TEST_F(GpsFirmware, AnImageOfUnstatedLengthIsFlashedOnlyWhenTwoCopiesAgree)
     ASSERT_TRUE(findUpdate());
     EXPECT_TRUE(updateGpsComputer());
     EXPECT_TRUE(gps->bootloader.complete);
+}
+
+TEST_F(GpsFirmware, ACompressedImageIsFlashedOnlyWhenItsStreamIsWhole)
+{
+    // A cache in front of the service may hold a stream cut off on its way, and give it again and again.
+    ScriptedServer server;
+    services.firmware.offers.first().fileURL = server.url().toString();
+    const QByteArray stream = compressed(image);
+    for (const QByteArray& cut : {stream.chopped(8), stream.first(stream.size() / 2)}) {
+        for (const bool lengthStated : {true, false}) {
+            server.rawAnswer = gzipAnswer(cut, lengthStated);
+            ASSERT_TRUE(awaitUnitLoaded());
+            ASSERT_TRUE(findUpdate());
+            EXPECT_FALSE(updateGpsComputer());
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(
+                std::exchange(errors, {}).first().startsWith(u"firmware update - stream error: The compressed"));
+        }
+    }
+    EXPECT_FALSE(gps->bootloader.erased);
+
+    // Also from a server that compresses what nobody asked it to.
+    for (const bool lengthStated : {true, false}) {
+        server.rawAnswer = gzipAnswer(stream, lengthStated, "Content-Type: application/octet-stream\r\n");
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_TRUE(updateGpsComputer());
+        EXPECT_TRUE(std::exchange(gps->bootloader.complete, false));
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(GpsFirmware, ADownloadThatOutlastsItsUnitIsDropped)

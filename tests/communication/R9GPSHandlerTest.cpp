@@ -4,6 +4,7 @@
 #include "model/device/activity/Activity.h"
 #include "model/device/settings/SettingsR9GPS.h"
 #include "model/device/totalvalues/Totals.h"
+#include "support/Compressed.h"
 #include "support/ScriptedServer.h"
 
 #include <algorithm>
@@ -141,6 +142,22 @@ TEST_F(GpsHandler, SettingsAndTotalsAreWrittenWithTheImageAndReadBack)
     EXPECT_EQ(unit().currentSettings->as<SettingsR9GPS>()->homeAltitude1, 777'000);
     EXPECT_EQ(unit().currentTotals->totalDistance1, 1234);
     EXPECT_EQ(logs().loadedLogs.size(), 3);
+}
+
+TEST_F(GpsHandler, ADeletionEmptiesTheListsOnceItIsAnnounced)
+{
+    gps->damageHeader(1);
+    ASSERT_TRUE(plugAndLoad(gps));
+    ASSERT_EQ(logs().unreadableHeaders, 1);
+    const QObject listener;
+    qsizetype listedWhenAnnounced = 0;
+    QObject::connect(&handler(), &UnitHandler::logDeleteCompleteEvent, &listener,
+                     [&] { listedWhenAnnounced = logs().loadedLogs.size(); });
+
+    ASSERT_TRUE(deleteLogs());
+    EXPECT_EQ(listedWhenAnnounced, 2);
+    EXPECT_THAT(logs().loadedLogs, IsEmpty());
+    EXPECT_EQ(logs().unreadableHeaders, 0);
 }
 
 TEST_F(GpsHandler, TheFlagOfADeletionStaysWithItsHandlerAndTheLogsAreCountedAnew)
@@ -337,6 +354,53 @@ TEST_F(Agps, AnAnswerOfUnstatedLengthIsWrittenOnlyWhenTwoCopiesAgreeInLength)
     ASSERT_TRUE(transfer());
     EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
     EXPECT_EQ(second.received, "");
+}
+
+TEST_F(Agps, LongCopiesOfUnstatedLengthAreWholeWhenBothFillWhatTheUnitTakes)
+{
+    const auto chunked = [](const QByteArray& body) {
+        return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+               QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n0\r\n\r\n";
+    };
+    const QByteArray noise = services.agps.data;
+    const QByteArray data = (noise + noise).left(40003);
+    ScriptedServer host;
+    // Without a second host, the first host's copies alone decide.
+    ServiceSettings::set(ServiceSetting::AgpsFirstBase, host.url().toString());
+    ServiceSettings::set(ServiceSetting::AgpsSecondBase, {});
+    host.rawAnswer = chunked(data);
+    for (const qsizetype firstLength : {40000, 32760}) {
+        host.nextAnswer = chunked(data.left(firstLength));
+        ASSERT_TRUE(transfer()) << firstLength;
+        EXPECT_EQ(gps->agpsData, toBytes(data.left(32760)));
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
+
+    // One copy short of what the unit takes may have been cut off.
+    gps->agpsData.clear();
+    host.nextAnswer = chunked(data.left(32759));
+    EXPECT_FALSE(transfer());
+    EXPECT_TRUE(gps->agpsData.empty());
+}
+
+TEST_F(Agps, CompressedDataIsWrittenOnlyWhenItsStreamIsWhole)
+{
+    ScriptedServer host;
+    ServiceSettings::set(ServiceSetting::AgpsFirstBase, host.url().toString());
+    ServiceSettings::set(ServiceSetting::AgpsSecondBase, host.url().toString());
+    const QByteArray stream = compressed(services.agps.data);
+    for (const bool lengthStated : {true, false}) {
+        host.rawAnswer = gzipAnswer(stream.chopped(8), lengthStated);
+        EXPECT_FALSE(transfer());
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
+    EXPECT_TRUE(gps->agpsData.empty());
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors.first(), u"AGPS url stream error: The compressed answer is incomplete"_s);
+
+    host.rawAnswer = gzipAnswer(stream, false);
+    ASSERT_TRUE(transfer());
+    EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
 }
 
 TEST_F(Agps, WhenBothHostsFailThereIsOneErrorAndNothingIsWritten)

@@ -11,6 +11,8 @@ namespace kelvo {
 namespace {
 
 constexpr sim::FirmwareVersion NEWER{1, 3};
+const QByteArray MISSING_FILE_WARNING = "<br />\n<b>Warning</b>:  readfile(firmware/R9GPS.s19): Failed to open stream: "
+                                        "No such file or directory in <b>/srv/www/get.php</b> on line <b>9</b><br />\n";
 
 class Firmware : public Journey
 {
@@ -140,6 +142,12 @@ TEST_F(Firmware, AFileThatCantBeHadOrIsAnErrorTextCostsNoRide)
             services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::data(xml));
         },
         [&] { services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::data("No file here", "text/html")); },
+        // What a download script says when its file is missing, alone and in front of a sound image.
+        [&] { services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::data(MISSING_FILE_WARNING)); },
+        [&] {
+            const QByteArray image = sim::sampleGpsFirmware(NEWER);
+            services.answerWith(sim::Endpoint::FirmwareFile, sim::WebAnswer::data(MISSING_FILE_WARNING + image));
+        },
     };
     const int gpsLogs = gps->logCount;
     const int stationLogs = station->computer->logCount();

@@ -52,7 +52,9 @@ void AgpsDownload::request(const QUrl& address, const QByteArray& firstCopy)
 
 void AgpsDownload::onAnswer(const QUrl& address, const QByteArray& firstCopy, const HttpResponse& response)
 {
-    const CopyCheck check = checkCopy(response, firstCopy, CopyRule::SameLength);
+    // The unit takes no more than its share, so copies that both fill it are whole for it.
+    const CopyCheck check =
+        checkCopy(response, firstCopy, CopyRule::SameLength, static_cast<qsizetype>(r9gps::LENGTH_AGPS_UPLOAD));
     if (check.outcome == CopyCheck::Outcome::Refused) {
         dispatchURLStreamError(check.problem);
         return;

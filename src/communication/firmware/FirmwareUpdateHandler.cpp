@@ -177,6 +177,8 @@ void FirmwareUpdateHandler::onDownloaded(const QUrl& url, const QByteArray& firs
         download(url, response.body);
     else if (!R9GPSFirmwareTransfer::endsInFinalPackage(asByteSpan(response.body).size()))
         fail(u"invalid firmware file"_s);
+    else if (!R9GPSFirmwareTransfer::dropsOnlyLineEnds(asByteSpan(response.body)))
+        fail(u"invalid firmware file: a byte that the transfer leaves out is not a line end"_s);
     else
         onImageLoaded(toBytes(response.body));
 }

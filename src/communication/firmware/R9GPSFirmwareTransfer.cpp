@@ -44,6 +44,20 @@ bool R9GPSFirmwareTransfer::endsInFinalPackage(std::size_t imageSize)
     return imageSize % LINE_LENGTH > 1;
 }
 
+bool R9GPSFirmwareTransfer::dropsOnlyLineEnds(ByteSpan image)
+{
+    // A carriage return before the line feed goes to the unit with its line: an image cut off after one still lacks
+    // the line feed.
+    constexpr std::uint8_t LINE_END = '\n';
+    if (image.empty() || image.back() != LINE_END)
+        return false;
+    for (std::size_t position = BLOCK_LENGTH_R9GPS; position < image.size(); position += LINE_LENGTH) {
+        if (image[position] != LINE_END)
+            return false;
+    }
+    return true;
+}
+
 R9GPSFirmwareTransfer::R9GPSFirmwareTransfer(DeviceHandler& handler, Callbacks callbacks)
     : _handler(handler), _callbacks(std::move(callbacks))
 {

@@ -34,6 +34,10 @@ public:
 
     /// The unit knows the final package by its being short. An image without one would leave it erased and waiting.
     [[nodiscard]] static bool endsInFinalPackage(std::size_t imageSize);
+    /// The transfer leaves out the last byte of each line, and that of the image, so each of them has to be a line
+    /// feed: any other byte would be a byte of the program lost. Text in the image's place, an image behind some, or
+    /// one cut off within a line fails this.
+    [[nodiscard]] static bool dropsOnlyLineEnds(ByteSpan image);
 
     /// The handler sends the frames.
     R9GPSFirmwareTransfer(DeviceHandler& handler, Callbacks callbacks);
