@@ -42,6 +42,16 @@ Bytes packagesOf(const QByteArray& file)
     return toBytes(packages);
 }
 
+/// What the GPS computer's transfer leaves out of the file: the last byte of every line.
+QByteArray leftOutOf(const QByteArray& file)
+{
+    constexpr qsizetype LINE_LENGTH = R9GPSFirmwareTransfer::BLOCK_LENGTH_R9GPS + 1;
+    QByteArray leftOut;
+    for (qsizetype start = 0; start < file.size(); start += LINE_LENGTH)
+        leftOut += file.mid(start, LINE_LENGTH).back();
+    return leftOut;
+}
+
 /// With both devices a file is either refused before anything is erased, or flashed whole and reported so.
 void flashGpsComputer(const QByteArray& file)
 {
@@ -58,6 +68,10 @@ void flashGpsComputer(const QByteArray& file)
     EXPECT_EQ(gps->bootloader.erased, successes.count() == 1);
     EXPECT_EQ(gps->bootloader.complete, successes.count() == 1);
     EXPECT_EQ(gps->bootloader.flashed, gps->bootloader.erased ? packagesOf(file) : Bytes());
+    // Any other byte left out would have been a byte of the program.
+    if (gps->bootloader.erased) {
+        EXPECT_EQ(leftOutOf(file), QByteArray(leftOutOf(file).size(), '\n'));
+    }
 }
 
 void flashStation(const QByteArray& file)

@@ -7,6 +7,7 @@
 #include "online/oauth/TrainingPeaksOAuth.h"
 #include "online/sharing/UploadAnswer.h"
 #include "online/swUpdate/ServiceEvent.h"
+#include "platform/ContentEncoding.h"
 #include "platform/OAuth2Client.h"
 #include "platform/WebPage.h"
 #include "support/RunFixture.h"
@@ -112,12 +113,31 @@ void logInWith(const QByteArray& body)
     run.runFor(1s);
 }
 
+/// The input is a body in one of the compressed encodings that the app asks for.
+void readCompressed(const QByteArray& body)
+{
+    constexpr qint64 LIMIT = 1 << 20;
+    for (const QByteArray encoding : {"gzip", "deflate"}) {
+        const DecodedContent content = decodeContent(encoding, body, LIMIT);
+        EXPECT_LE(content.body.size(), LIMIT);
+        if (!content.error.isEmpty()) {
+            EXPECT_TRUE(content.body.isEmpty());
+        } else if (content.checked) {
+            // A stream is whole only with its very last byte.
+            EXPECT_FALSE(decodeContent(encoding, body.chopped(1), LIMIT).error.isEmpty());
+        } else {
+            EXPECT_TRUE(body.isEmpty());
+        }
+    }
+}
+
 constexpr std::array READERS{readFirmwareCheck,
                              readSoftwareUpdate,
                              readUploadAnswers,
                              followRedirect,
                              logInWith<StravaOAuth, sim::Endpoint::StravaToken>,
-                             logInWith<TrainingPeaksOAuth, sim::Endpoint::TrainingPeaksToken>};
+                             logInWith<TrainingPeaksOAuth, sim::Endpoint::TrainingPeaksToken>,
+                             readCompressed};
 
 }  // namespace
 
