@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints the app's start-up time, memory, idle load, download overhead and the time to build the device settings,
-# measured offscreen in the release build.
+# Prints the app's start-up time, memory, idle load, the download overhead of both computers and the time to build the
+# device settings, measured offscreen in the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

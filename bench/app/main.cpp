@@ -1,4 +1,5 @@
-// Runs the whole app in real time on a simulated computer with 255 logs, and prints what a rider would feel of it.
+// Runs the whole app in real time on a simulated GPS computer with 255 logs and then on a docked wireless computer, and
+// prints what a rider would feel of it.
 // app-figures.sh starts it and passes the moment of the launch, so that loading the libraries counts too.
 
 #include "communication/KelvoDeviceCommunicationHandler.h"
@@ -22,8 +23,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -32,8 +35,14 @@ using View = DeviceConnectionScreen::View;
 
 constexpr int LONG_RIDES = 6;
 constexpr int ALL_RIDES = 255;
-/// For each log, a download waits 1000 ms before the read and 500 ms after the saving.
-constexpr auto WAITS_PER_LOG = 1500ms;
+/// Of the docked computer's rides, which take several packages each; two, so that the rest between rides counts too.
+constexpr int WIRELESS_RIDES = 2;
+/// For each log, a download waits 1000 ms before the GPS computer's read and 500 ms after the saving.
+constexpr auto GPS_WAIT_PER_LOG = 1000ms;
+constexpr auto SAVE_WAIT = 500ms;
+/// The wireless computer rests this long after each package of a download but the last.
+constexpr auto WIRELESS_REST = 3000ms;
+constexpr std::int64_t WIRELESS_PACKAGE_SIZE = 4096;
 constexpr auto IDLE_TIME = 10s;
 /// The settings screen waits this long before it makes its rows.
 constexpr auto WAIT_BEFORE_SETTINGS = 150ms;
@@ -100,10 +109,13 @@ void idle(const int& frames)
     report("idle: frames drawn", frames - framesBefore, "", 0);
 }
 
-void downloadLongRides()
+/// Downloads the current unit's first logs and reports the time that it took beyond the waits that it must make: those
+/// of the reading, which depend on the device, and those after each saving.
+void download(const char* figure, int count,
+              const std::function<std::chrono::milliseconds(const ActivityList&)>& waitsOfReading)
 {
     const auto unit = KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnit();
-    const ActivityList logs = unit->as<ILogList>()->loadedLogs.first(LONG_RIDES);
+    const ActivityList logs = unit->as<ILogList>()->loadedLogs.first(count);
     ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA_DOWNLOAD,
                                           {{u"logs"_s, QVariant::fromValue(logs)}});
     pause(500ms);
@@ -112,7 +124,27 @@ void downloadLongRides()
     screenShowing<TrainingDataDownload>(View::DeviceConnected)->downloadLogs();
     await([] { return screenShowing<TrainingDataDownload>(View::Complete); });
     const std::chrono::duration<double> taken = scheduler().elapsed() - start;
-    report("download: time beyond its waits", 100 * (taken / (LONG_RIDES * WAITS_PER_LOG) - 1), "%", 2);
+    const auto waits = waitsOfReading(logs) + logs.size() * SAVE_WAIT;
+    report(figure, 100 * (taken / waits - 1), "%", 2);
+}
+
+void downloadLongRides()
+{
+    download("download: time beyond its waits", LONG_RIDES,
+             [](const ActivityList& logs) { return logs.size() * GPS_WAIT_PER_LOG; });
+}
+
+/// Of the wireless computer's first rides, with the rests after all packages but the download's last.
+void downloadWirelessRides()
+{
+    ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA);
+    await([] { return screenShowing<TrainingData>(View::DeviceConnected); });
+    download("wireless download: beyond waits", WIRELESS_RIDES, [](const ActivityList& logs) {
+        std::int64_t packages = 0;
+        for (const auto& log : logs)
+            packages += (std::int64_t{log->stopAdress} - log->startAdress) / WIRELESS_PACKAGE_SIZE + 1;
+        return (packages - 1) * WIRELESS_REST;
+    });
 }
 
 /// The wireless computer has the most rows, and the first visit is the slowest.
@@ -166,4 +198,5 @@ int main(int argc, char** argv)
     downloadLongRides();
     usb.unplug(computer);
     openSettings(usb, frames);
+    downloadWirelessRides();
 }

@@ -34,7 +34,7 @@ std::shared_ptr<WirelessComputer> DockingStation::swapComputer(std::shared_ptr<W
 
 void DockingStation::swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next)
 {
-    _plannedSwap = PlannedSwap{.prefix = std::move(prefix), .next = std::move(next)};
+    _plannedSwaps.push_back({.prefix = std::move(prefix), .next = std::move(next)});
 }
 
 void DockingStation::swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next)
@@ -45,8 +45,11 @@ void DockingStation::swapBeforeReading(std::size_t address, std::shared_ptr<Wire
 
 SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
 {
-    if (_plannedSwap && std::ranges::mismatch(_plannedSwap->prefix, frame).in1 == _plannedSwap->prefix.end())
-        swapComputer(std::exchange(_plannedSwap, std::nullopt)->next);
+    if (!_plannedSwaps.empty() &&
+        std::ranges::mismatch(_plannedSwaps.front().prefix, frame).in1 == _plannedSwaps.front().prefix.end()) {
+        swapComputer(std::move(_plannedSwaps.front().next));
+        _plannedSwaps.pop_front();
+    }
     if (sameBytes(frame, {MODE}))
         return yesOrNo(inBootloader);
     if (sameBytes(frame, {ENTER_BOOTLOADER}))

@@ -7,8 +7,8 @@
 #include "sim/devices/WirelessComputer.h"
 
 #include <cstddef>
+#include <deque>
 #include <memory>
-#include <optional>
 
 namespace kelvo::sim {
 
@@ -31,7 +31,8 @@ public:
 
     /// Lifts the computer out and sets the other one in, or none, faster than the app polls. Gives the one lifted out.
     std::shared_ptr<WirelessComputer> swapComputer(std::shared_ptr<WirelessComputer> next);
-    /// The same, just before the station takes the next frame that begins with these bytes.
+    /// The same, just before the station takes the next frame that begins with these bytes. Swaps planned one after
+    /// another happen in that order: each waits for its frame from the moment that the one before has happened.
     void swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next);
     /// The same, just before the station passes on the read of the log data that begins at this address.
     void swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next);
@@ -52,7 +53,7 @@ private:
     Answer runFirmware(ByteSpan frame);
     Answer runBootloader(ByteSpan frame);
 
-    std::optional<PlannedSwap> _plannedSwap;
+    std::deque<PlannedSwap> _plannedSwaps;
 };
 
 }  // namespace kelvo::sim

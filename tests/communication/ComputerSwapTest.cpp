@@ -19,6 +19,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr std::size_t PACKAGE_SIZE = 4096;
 constexpr int SECOND_RIDERS_AGE = 61;
 constexpr std::uint32_t SECOND_RIDERS_METRES = 987'654'000;
 /// The first rider's rides end on 18 May.
@@ -133,19 +134,27 @@ TEST(ComputerSwap, BetweenTwoPollsStopsTheNextOperationBeforeItReachesTheOtherCo
 
 TEST(ComputerSwap, DuringADownloadTheRidesReadBeforeAreTakenAndNothingAfter)
 {
+    /// When the first computer goes back into the station: never, or before either of the next frames that would have
+    /// let the second go unnoticed if the app confirmed the computer less often.
+    enum class Back { Never, BeforeTheNextPackage, AtTheNextPoll };
     struct Case
     {
         const char* name;
-        /// Which ride of the first computer is read across the swap, and where in that ride the second computer takes
-        /// over.
+        /// Which ride of the first computer is read across the swap, and from which of its packages on the second
+        /// computer answers; -1 for its last.
         int swappedRide;
-        std::size_t offset;
+        int package;
+        Back back;
     };
     const std::vector<Case> cases{
-        {"between two rides", 2, 0},
-        {"during a ride of many packages", 1, 4096},
+        {"between two rides", 2, 0, Back::Never},
+        {"during a ride of many packages", 1, 1, Back::Never},
+        {"for the first package of the download", 0, 0, Back::BeforeTheNextPackage},
+        {"for a package in the middle of a ride", 0, 2, Back::AtTheNextPoll},
+        {"for the last package of a ride", 1, -1, Back::BeforeTheNextPackage},
+        {"for the first package of a later ride", 2, 0, Back::AtTheNextPoll},
     };
-    for (const auto& [name, swappedRide, offset] : cases) {
+    for (const auto& [name, swappedRide, package, back] : cases) {
         SCOPED_TRACE(name);
         SwapRun run(2000);
         ASSERT_TRUE(run.plugAndLoad(run.station));
@@ -153,8 +162,18 @@ TEST(ComputerSwap, DuringADownloadTheRidesReadBeforeAreTakenAndNothingAfter)
         const ActivityList chosen = run.logs().loadedLogs;
         ASSERT_EQ(chosen.size(), 3);
         ASSERT_GT(run.second->rangeOf(2).last, run.first->rangeOf(2).last) << "each address holds a ride on both";
-        const Memory untouched(*run.second);
-        run.station->swapBeforeReading(run.first->rangeOf(swappedRide).first + offset, run.second);
+        const sim::LogRange ride = run.first->rangeOf(swappedRide);
+        const auto packages = static_cast<int>((ride.last - ride.first) / PACKAGE_SIZE + 1);
+        ASSERT_GE(packages, 3) << "a package before and after each swapped one";
+        const Memory firstUntouched(*run.first);
+        const Memory secondUntouched(*run.second);
+        const int swappedPackage = package < 0 ? packages - 1 : package;
+        run.station->swapBeforeReading(ride.first + static_cast<std::size_t>(swappedPackage) * PACKAGE_SIZE,
+                                       run.second);
+        if (back == Back::BeforeTheNextPackage)
+            run.station->swapBefore({239, 1, 4}, run.first);
+        else if (back == Back::AtTheNextPoll)
+            run.station->swapBefore({244}, run.first);
 
         EXPECT_FALSE(run.download(chosen));
         EXPECT_EQ(run.session.currentOnlineUnit(), nullptr);
@@ -164,9 +183,17 @@ TEST(ComputerSwap, DuringADownloadTheRidesReadBeforeAreTakenAndNothingAfter)
         for (const auto& log : chosen.sliced(swappedRide))
             EXPECT_THAT(log->entries, IsEmpty()) << "nothing of the second computer under the first one's header";
 
+        // The download stops at the swapped package and reads no next one, so only a poll finds the first computer
+        // back in time.
         ASSERT_TRUE(run.awaitUnitLoaded(10s));
-        run.expectSecondComputerLoaded();
-        EXPECT_EQ(Memory(*run.second), untouched);
+        if (back == Back::AtTheNextPoll) {
+            EXPECT_EQ(run.unit().serialNumber, "4100567890");
+            EXPECT_EQ(run.logs().loadedLogs.size(), 3);
+        } else {
+            run.expectSecondComputerLoaded();
+        }
+        EXPECT_EQ(Memory(*run.first), firstUntouched);
+        EXPECT_EQ(Memory(*run.second), secondUntouched);
         EXPECT_EQ(run.controller.timeouts, 0);
         EXPECT_THAT(run.errors + run.warnings, IsEmpty());
         EXPECT_THAT(run.station->refusedFrames, IsEmpty());

@@ -105,7 +105,7 @@ TEST_F(WirelessHandler, LogsAreReadInPackages)
     ASSERT_TRUE(download({all[0], all[1]}));
     ASSERT_TRUE(download({}));
     EXPECT_THAT(takeTraffic(usb, false),
-                ElementsAre("254", "+0 239 1 4 0 16 0 0 16 0 21", "+3000 239 1 4 0 32 0 0 16 0 37",
+                ElementsAre("254", "+0 239 1 4 0 16 0 0 16 0 21", "+0 254", "+3000 239 1 4 0 32 0 0 16 0 37", "+0 254",
                             "+3000 239 1 4 0 48 0 100 0 0 137", "+0 254", "+3000 239 1 4 0 16 0 0 16 0 21", "+0 254"));
     EXPECT_THAT(noticesOf(progress), ElementsAre("33 1/2", "66 1/2", "100 1/2", "100 2/2", "100 1/1"));
 }

@@ -217,8 +217,18 @@ void R41WLXHandler::loadPackage()
 
 void R41WLXHandler::onPackage(ByteSpan reply)
 {
+    // The station says nothing of a computer swapped during a download, and one set in meanwhile answers at this ride's
+    // addresses from its own memory, also when the rider's own is back before the ride ends. So a package is kept only
+    // once the computer that the ride belongs to answers the check that follows it at once: one swapped in for the
+    // package would have to be gone again within that single exchange. The rest before the next package follows the
+    // check.
     const ByteSpan data = dataOf(reply);
-    _logDataBuffer.insert(_logDataBuffer.end(), data.begin(), data.end());
+    confirmUnit([this, package = Bytes(data.begin(), data.end())] { keepPackage(package); });
+}
+
+void R41WLXHandler::keepPackage(const Bytes& package)
+{
+    _logDataBuffer.insert(_logDataBuffer.end(), package.begin(), package.end());
     emit progessEvent(
         {.progress = 100 * _loadLogPakageCount / _totalLogPackages, .index = _logToLoadNum, .total = _totalLogsToLoad});
     if (!isOperationRunning())
@@ -229,10 +239,7 @@ void R41WLXHandler::onPackage(ByteSpan reply)
         runStepAfter(PACKAGE_INTERVAL, [this] { loadPackage(); });
         return;
     }
-    // The station says nothing of a computer swapped during a download, and one set in meanwhile answers at this ride's
-    // addresses from its own memory: the ride is taken only once the computer that it belongs to is still found in the
-    // station. A check before the ride would miss a swap between two of its packages.
-    confirmUnit([this] { takeLog(); });
+    takeLog();
 }
 
 void R41WLXHandler::takeLog()

@@ -52,6 +52,7 @@ private:
     void loadNextLog();
     void loadPackage();
     void onPackage(ByteSpan reply);
+    void keepPackage(const Bytes& package);
     void takeLog();
     void decodeLog();
     void finishDownload();
