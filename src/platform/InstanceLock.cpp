@@ -1,5 +1,6 @@
 #include "platform/InstanceLock.h"
 
+#include "platform/StartLock.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,8 @@ std::unique_ptr<InstanceLock> InstanceLock::claim(const QString& folder)
     const QDir storeFolder(folder);
     storeFolder.mkpath(u"."_s);
     const QString name = serverName(folder);
+    // Held until this start listens or gives up, so that a start that follows it on the store finds its run.
+    const StartLock turn(name);
 
     std::unique_ptr<InstanceLock> lock(new InstanceLock(QFile::encodeName(storeFolder.filePath(LOCK_FILE_NAME))));
     Outcome outcome = lock->take();

@@ -14,7 +14,8 @@ namespace kelvo {
 /// Keeps a second run of the app away from the store of the first, which it would overwrite with its own, older view.
 /// One run holds the lock of a store folder, and so of a user, since each user has a folder of their own. Every run
 /// listens for later starts on that folder, which ask it to come forward and end; with or without the lock, since some
-/// folders refuse locks or take no lock file at all.
+/// folders refuse locks or take no lock file at all. Starts on one folder take turns, from their call to their
+/// listening, so that starts at the same moment leave one run there too.
 class InstanceLock : public QObject
 {
     Q_OBJECT

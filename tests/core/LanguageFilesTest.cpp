@@ -128,6 +128,7 @@ TEST(LanguageFiles, EveryKeyThatTheSourcesNameIsThere)
                                  u"QT_QPA_PLATFORM"_s,
                                  u"R4.1WLX"_s,
                                  u"WAYLAND_DISPLAY"_s,
+                                 u"XDG_RUNTIME_DIR"_s,
                                  u"YYYY_MM_DD__JJ_NN"_s,
                                  u"YYYY_MM_DD__LL_NN_A"_s};
     const auto english = bundleOf(LanguageManager::EN_US);

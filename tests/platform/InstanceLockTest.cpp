@@ -10,11 +10,14 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -55,9 +58,39 @@ public:
     }
 };
 
+/// A variable of the environment that has a value of the test's own while it lives.
+class Variable
+{
+public:
+    Variable(const char* name, const QString& value)
+        : _name(name), _was(qgetenv(name)), _wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toUtf8());
+    }
+    ~Variable()
+    {
+        if (_wasSet)
+            qputenv(_name, _was);
+        else
+            qunsetenv(_name);
+    }
+    Q_DISABLE_COPY_MOVE(Variable)
+
+private:
+    const char* _name;
+    QByteArray _was;
+    bool _wasSet;
+};
+
 class OneRunPerStore : public RunFixture
 {
 protected:
+    OneRunPerStore()
+    {
+        QDir().mkpath(runtimeFolder);
+        QDir().mkpath(temporaryFolder);
+    }
+
     /// Socket calls need the system's event loop, which virtual time doesn't turn.
     static bool waitFor(const std::function<bool()>& condition)
     {
@@ -81,19 +114,94 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
-    /// Whether anything holds the lock of the folder's lock file, as another start would find it.
-    bool isLocked() const
+    /// Claims the folder in this many processes at the same moment. Gives the processes of the runs that went ahead,
+    /// which answer calls until they are killed; the others have ended.
+    std::vector<pid_t> startAtOnce(int starts) const
     {
-        const int descriptor = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        struct Told
+        {
+            pid_t start;
+            bool runs;
+        };
+        int go[2];
+        int told[2];
+        EXPECT_EQ(pipe(go), 0);
+        EXPECT_EQ(pipe(told), 0);
+        int made = 0;
+        for (; made < starts; ++made) {
+            const pid_t start = fork();
+            if (start < 0)
+                break;
+            if (start > 0)
+                continue;
+            close(go[1]);
+            char never = 0;
+            // Returns once the last start has been made and the pipe is closed.
+            if (read(go[0], &never, 1) != 0)
+                _exit(1);
+            const auto run = InstanceLock::claim(folder);
+            const Told said{.start = getpid(), .runs = run != nullptr};
+            if (write(told[1], &said, sizeof said) != sizeof said || !run)
+                _exit(0);
+            // A run whose test has failed before killing it ends by itself.
+            const QDeadlineTimer patience(60s);
+            while (!patience.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            _exit(0);
+        }
+        EXPECT_EQ(made, starts);
+        close(go[0]);
+        close(go[1]);
+        std::vector<pid_t> runs;
+        for (int start = 0; start < made; ++start) {
+            Told said{};
+            EXPECT_EQ(read(told[0], &said, sizeof said), static_cast<ssize_t>(sizeof said));
+            if (said.runs)
+                runs.push_back(said.start);
+            else
+                waitpid(said.start, nullptr, 0);
+        }
+        close(told[0]);
+        close(told[1]);
+        return runs;
+    }
+
+    static void killAll(const std::vector<pid_t>& runs)
+    {
+        for (const pid_t run : runs) {
+            ::kill(run, SIGKILL);
+            waitpid(run, nullptr, 0);
+        }
+    }
+
+    /// Whether anything holds the lock of that file, as another start would find it.
+    static bool isLocked(const QString& path)
+    {
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0)
             return false;
         const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         ::close(descriptor);
         return locked;
     }
+    bool isLocked() const { return isLocked(lockPath); }
+
+    /// The file in which starts on the folder take turns, as the first start leaves it.
+    QString turnsFile() const
+    {
+        InstanceLock::claim(folder).reset();
+        const QStringList names = namesIn(runtimeFolder);
+        EXPECT_EQ(names.size(), 1);
+        return runtimeFolder + u"/"_s + names.value(0);
+    }
 
     const QString folder = homePath(u"data"_s);
     const QString lockPath = folder + u"/kelvo-companion.lock"_s;
+    /// The user's own, as a session has it; the temporary folder too, where a killed run leaves its socket.
+    const QString runtimeFolder = homePath(u"run"_s);
+    const Variable runtime{"XDG_RUNTIME_DIR", runtimeFolder};
+    const QString temporaryFolder = homePath(u"tmp"_s);
+    const Variable temporary{"TMPDIR", temporaryFolder};
     TroubledFileSystem& fileSystem = RunScope::provide<LockFileCalls, TroubledFileSystem>();
 };
 
@@ -137,6 +245,89 @@ TEST_F(OneRunPerStore, StartsMeetOnAFolderThatTakesNoLockOrNoLockFile)
         EXPECT_TRUE(InstanceLock::claim(folder)) << "no run answers once the first has ended";
         fileSystem.*failure = 0;
     }
+}
+
+TEST_F(OneRunPerStore, StartsAtTheSameMomentLeaveOneRunThatLaterStartsFind)
+{
+    std::optional<Variable> noRuntimeFolder;
+    const struct
+    {
+        const char* kind;
+        int TroubledFileSystem::*failure;
+        int error;
+        std::function<void()> before;
+    } cases[] = {
+        {"with locks", &TroubledFileSystem::lockError, 0, {}},
+        {"without a lock service", &TroubledFileSystem::lockError, ENOLCK, {}},
+        {"full", &TroubledFileSystem::openError, ENOSPC, {}},
+        {"without locks, after a run that was killed", &TroubledFileSystem::lockError, ENOLCK,
+         [&] { startAndDie([&] { InstanceLock::claim(folder).release(); }); }},
+        {"without locks, after a start that was killed in its turn", &TroubledFileSystem::lockError, ENOLCK,
+         [&] {
+             startAndDie([&] {
+                 fileSystem.lockError = 0;
+                 fileSystem.afterLock = [] { _exit(0); };
+                 InstanceLock::claim(folder).release();
+             });
+         }},
+        {"without locks or a run-time folder", &TroubledFileSystem::lockError, ENOLCK,
+         [&] { noRuntimeFolder.emplace("XDG_RUNTIME_DIR", homePath(u"gone"_s)); }},
+    };
+    for (const auto& [name, failure, error, before] : cases) {
+        SCOPED_TRACE(name);
+        fileSystem.*failure = error;
+        if (before)
+            before();
+        const std::vector<pid_t> runs = startAtOnce(10);
+        EXPECT_EQ(runs.size(), 1U);
+        EXPECT_FALSE(InstanceLock::claim(folder)) << "a later start finds the run";
+        killAll(runs);
+        fileSystem.*failure = 0;
+    }
+}
+
+TEST_F(OneRunPerStore, AStartTakesItsTurnOnlyOnAFileOfItsOwn)
+{
+    const QString turnPath = turnsFile();
+    const QByteArray turnName = QFile::encodeName(turnPath);
+    const QString elsewhere = homePath(u"elsewhere"_s);
+    // As another user would leave them in a shared temporary folder, to hold up or redirect this user's starts.
+    constexpr uid_t ANOTHER_USER = 65534;
+    const auto leave = [&](const std::function<bool()>& make) {
+        ASSERT_TRUE(make());
+        ASSERT_EQ(lchown(turnName.constData(), ANOTHER_USER, ANOTHER_USER), 0);
+    };
+    const struct
+    {
+        const char* kind;
+        std::function<void()> before;
+        bool taken;
+    } cases[] = {
+        {"its own", [] {}, true},
+        {"another's file", [&] { leave([&] { return QFile(turnPath).open(QIODevice::WriteOnly); }); }, false},
+        {"another's pipe", [&] { leave([&] { return mkfifo(turnName.constData(), 0666) == 0; }); }, false},
+        {"another's link", [&] { leave([&] { return QFile::link(elsewhere, turnPath); }); }, false},
+    };
+    for (const auto& [kind, before, taken] : cases) {
+        SCOPED_TRACE(kind);
+        QFile::remove(turnPath);
+        before();
+        bool lockedInTurn = !taken;
+        fileSystem.afterLock = [&] { lockedInTurn = isLocked(turnPath); };
+
+        EXPECT_TRUE(InstanceLock::claim(folder));
+        EXPECT_EQ(lockedInTurn, taken);
+        EXPECT_FALSE(QFile::exists(elsewhere));
+    }
+}
+
+TEST_F(OneRunPerStore, AStartThatHangsInItsTurnHoldsTheNextOnesUpOnlyAWhile)
+{
+    const int hung = ::open(QFile::encodeName(turnsFile()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(hung, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_TRUE(InstanceLock::claim(folder));
+    ::close(hung);
 }
 
 TEST_F(OneRunPerStore, ARunThatWentAheadWithoutALockIsFoundOnceTheFolderTakesOneAgain)
@@ -222,6 +413,8 @@ TEST_F(OneRunPerStore, AStartGoesAheadWithoutTheLockWhenItsHolderDoesntAnswer)
 
 TEST_F(OneRunPerStore, AStartThatFindsTheLockJustTakenWaitsForItsHolderToListen)
 {
+    // Where starts can't take turns, the lock tells the later start that a run is on its way.
+    const ReadOnlyFolder noTurns(runtimeFolder);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     fileSystem.afterLock = [&] {
