@@ -1,10 +1,14 @@
 #include "communication/KelvoDeviceCommunicationHandler.h"
 #include "communication/UnitHandler.h"
+#include "frontend/screens/trainingData/LogMarks.h"
+#include "frontend/shell/base/DeviceConnectionScreen.h"
 #include "frontend/shell/navigation/ViewHandler.h"
 #include "journeys/support/Journey.h"
 #include "model/device/Unit.h"
 #include "model/device/UnitInterfaces.h"
+#include "online/oauth/StravaOAuth.h"
 #include "sim/devices/SampleDevices.h"
+#include "support/Files.h"
 #include "support/Recorder.h"
 
 #include <chrono>
@@ -29,10 +33,15 @@ protected:
         awaitItem(u"deleteButton"_s);
     }
 
-    static qsizetype listedLogs()
+    static ActivityList listed()
     {
-        return KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnit()->as<ILogList>()->loadedLogs.size();
+        return KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnit()->as<ILogList>()->loadedLogs;
     }
+
+    static qsizetype listedLogs() { return listed().size(); }
+
+    // Straight to the list, for the menu takes its time.
+    static void openList() { ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA); }
 
     const std::shared_ptr<sim::GpsComputer> gps = sim::makeGpsComputer(sim::sampleRides(3, 30));
     const std::shared_ptr<sim::DockingStation> station = sim::makeDockedComputer(sim::sampleRides(3, 30));
@@ -128,9 +137,6 @@ void PrintTo(const Opening& opening, std::ostream* out)
 
 class ListAfterDeleting : public Deleting, public testing::WithParamInterface<std::tuple<bool, Opening>>
 {
-protected:
-    // Straight to the list, for the menu takes its time.
-    static void openList() { ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA); }
 };
 
 TEST_P(ListAfterDeleting, ShowsNoRideOfTheEmptiedDevice)
@@ -183,6 +189,86 @@ INSTANTIATE_TEST_SUITE_P(
                                                       Opening{"After1000ms", 1000ms}, Opening{"After3s", 3s})),
     [](const auto& test) {
         return std::string(std::get<0>(test.param) ? "Wireless" : "Gps") + std::get<1>(test.param).name;
+    });
+
+/// A run of the screens that the log list leads to: the button there, the screen, its start button, and the mark that
+/// a ride gets from it.
+struct Transfer
+{
+    const char* name;
+    QString listButton;
+    QString screen;
+    QString startButton;
+    QString mark;
+};
+
+void PrintTo(const Transfer& transfer, std::ostream* out)
+{
+    *out << transfer.name;
+}
+
+/// The family, the run, and whether the run is started at once on the screen that opened while the unit deleted, or
+/// only once the deletion is over.
+class RunAskedForWhileDeleting : public Deleting, public testing::WithParamInterface<std::tuple<bool, Transfer, bool>>
+{
+};
+
+TEST_P(RunAskedForWhileDeleting, TouchesNoRideOfTheEmptiedDeviceAndClaimsNothing)
+{
+    const auto& [isWireless, transfer, startsAtOnce] = GetParam();
+    std::shared_ptr<sim::SimulatedDevice> device = gps;
+    if (isWireless)
+        device = station;
+    launch();
+    logIn(*this, *loginViewer, StravaOAuth::getInstance());
+    plugAndLoad(device);
+    const ActivityList rides = listed();
+    goTo(ViewHandler::VIEW_DELETE_TRAININGS);
+    awaitItem(u"deleteButton"_s);
+    // A unit that takes its time, so that the run can be asked for before it confirms.
+    usb().replyDelay = 2s;
+    const Recorder confirmed(*KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler(),
+                             &UnitHandler::logDeleteCompleteEvent);
+
+    tap(u"deleteButton"_s);
+    openList();
+    awaitScreen(ViewHandler::VIEW_TRAINING_DATA);
+    tap(transfer.listButton);
+    awaitScreen(transfer.screen);
+    ASSERT_EQ(confirmed.count(), 0) << "the rides were chosen while the unit deleted them";
+    if (!startsAtOnce)
+        await("the deletion", [&confirmed] { return confirmed.count() > 0; });
+    tap(transfer.startButton);
+    bool toldSaved = false;
+    await("the end of the run", [&] {
+        toldSaved = toldSaved || shows(u"saveComplete"_s);
+        return screenID() != transfer.screen && ViewHandler::getInstance().isIdle();
+    });
+    advance(3s);
+    shot(u"after the run"_s);
+    EXPECT_EQ(confirmed.count(), 1);
+    EXPECT_FALSE(toldSaved) << "nothing was saved";
+    EXPECT_EQ(screenID(), ViewHandler::VIEW_TRAINING_DATA);
+    EXPECT_THAT(findAll(u"logRow"_s), testing::IsEmpty());
+    EXPECT_TRUE(find(u"menuIcon"_s)->isEnabled());
+    EXPECT_THAT(namesIn(DeviceConnectionScreen::downloadFolder()), testing::IsEmpty());
+    EXPECT_THAT(services.requests(sim::Endpoint::StravaUpload), testing::IsEmpty());
+    for (const auto& ride : rides)
+        EXPECT_FALSE(hasMark(transfer.mark, *ride));
+    EXPECT_EQ(errors, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RunAskedForWhileDeleting,
+    testing::Combine(testing::Bool(),
+                     testing::Values(Transfer{"Download", u"downloadBtn"_s, ViewHandler::VIEW_TRAINING_DATA_DOWNLOAD,
+                                              u"downloadButton"_s, Activity::ALREADY_SAVED},
+                                     Transfer{"Sharing", u"shareBtn"_s, ViewHandler::VIEW_TRAINING_DATA_SHARE,
+                                              u"shareButton"_s, Activity::ALREADY_SHARED}),
+                     testing::Bool()),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param) ? "Wireless" : "Gps") + std::get<1>(test.param).name +
+               (std::get<2>(test.param) ? "StartedAtOnce" : "StartedAfterTheDeletion");
     });
 
 }  // namespace

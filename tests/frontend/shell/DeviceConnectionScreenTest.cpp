@@ -100,6 +100,22 @@ TEST_F(DeviceScreen, ASecondOperationWaitsForTheFirstAndOnlyWhileItsScreenStays)
     EXPECT_EQ(shownError(), QString());
 }
 
+TEST_F(DeviceScreen, AWaitingLoadStaysAwayWhenItsScreenIsLeftAsTheDeletionIsAnnounced)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    UnitHandler& handler = *session.currentOnlineUnitHandler();
+    probe().deleteLog();
+    probe().loadLogsFromDecive(logs().loadedLogs);
+    // Heard after the operations, as by a screen that listens to the unit itself.
+    const QObject listener;
+    QObject::connect(&handler, &UnitHandler::logDeleteCompleteEvent, &listener, [this] { views.showScreen(SETTINGS); });
+    const Recorder loads(handler, &UnitHandler::logsLoadedFromUnitComplete);
+    runFor(5min);
+    EXPECT_EQ(hooks, QStringList{u"deleted"_s});
+    EXPECT_EQ(loads.count(), 0);
+    EXPECT_EQ(gps->logCount, 0);
+}
+
 TEST_F(DeviceScreen, AnUploadNeverReachesTheNextUnit)
 {
     ASSERT_TRUE(plugAndLoad(gps));

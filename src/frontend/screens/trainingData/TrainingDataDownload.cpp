@@ -174,6 +174,11 @@ void TrainingDataDownload::onLoadFromDeviceComplete()
     const auto unit = currentUnit();
     if (!unit)  // its loss has been dealt with
         return;
+    // The unit deleted the chosen logs before they were read. The list, emptied too, tells enough; "saved" would not.
+    if (const ILogList& lists = *unit->as<ILogList>(); lists.decodedLogs.isEmpty() && lists.failedLogs.isEmpty()) {
+        endRun();
+        return;
+    }
     startSaving(unit, true);
 }
 

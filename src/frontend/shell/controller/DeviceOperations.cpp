@@ -37,8 +37,12 @@ bool DeviceOperations::loadLogs(const ActivityList& logs, Observer observer)
     if (!unit || !unit->offers<ILogList>())
         return false;
     const auto begin = [this, unit, logs] {
-        unit->as<ILogList>()->logsToDecode = logs;
-        unit->as<ILogList>()->decodedLogs.clear();
+        ILogList& lists = *unit->as<ILogList>();
+        // A load that waited for a deletion was asked for with logs that have gone since. Their addresses hold no ride
+        // any more, whatever the unit answers there: only the logs that it still lists are read.
+        lists.logsToDecode = logs;
+        lists.logsToDecode.removeIf([&lists](const auto& log) { return !lists.loadedLogs.contains(log); });
+        lists.decodedLogs.clear();
         await(&UnitHandler::logsLoadedFromUnitComplete, [this] { complete(); });
         _handler->loadFromKX(UnitHandler::LOAD_UNIT_LOG_DATA_FROM_DEVICE);
     };
@@ -141,8 +145,10 @@ void DeviceOperations::complete()
     ApplicationHandler::getInstance().stopCommunicationTimeout();
     if (onComplete)
         onComplete();
-    if (const Step next = std::exchange(_waiting, nullptr))
-        next();
+    // The unit handler draws the consequences of its announcement, such as forgetting the deleted logs, only once
+    // everyone has heard it; the next operation begins on the unit as it is then.
+    if (Step next = std::exchange(_waiting, nullptr))
+        _nextTurn = scheduler().after(0ms, std::move(next));
 }
 
 void DeviceOperations::onUnitChanged()

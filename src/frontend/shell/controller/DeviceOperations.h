@@ -39,7 +39,11 @@ public:
 
     bool isRunning() const { return !_handler.isNull(); }
     /// Withdraws the operation that waits for its turn, if there is one.
-    void dropWaiting() { _waiting = nullptr; }
+    void dropWaiting()
+    {
+        _waiting = nullptr;
+        _nextTurn.cancel();
+    }
 
 private:
     using Step = std::function<void()>;
@@ -59,6 +63,8 @@ private:
     Observer _observer;
     Timer _pause;
     Step _waiting;
+    /// The start of the operation that waited, once the one before it has ended.
+    Timer _nextTurn;
     /// The watchdog's last restart by this operation.
     std::uint64_t _watchdogRestart = 0;
 };
