@@ -212,8 +212,7 @@ TEST_F(GpsFirmware, TextThatWouldLoseAByteOfTheProgramIsNeverFlashed)
             ASSERT_TRUE(awaitUnitLoaded());
             ASSERT_TRUE(findUpdate());
             EXPECT_FALSE(updateGpsComputer());
-            EXPECT_THAT(std::exchange(errors, {}),
-                        ElementsAre("invalid firmware file: a byte that the transfer leaves out is not a line end"));
+            EXPECT_THAT(std::exchange(errors, {}), ElementsAre("invalid firmware file: not a whole firmware image"));
         }
     }
     EXPECT_FALSE(gps->bootloader.erased);

@@ -178,7 +178,7 @@ void FirmwareUpdateHandler::onDownloaded(const QUrl& url, const QByteArray& firs
     else if (!R9GPSFirmwareTransfer::endsInFinalPackage(asByteSpan(response.body).size()))
         fail(u"invalid firmware file"_s);
     else if (!R9GPSFirmwareTransfer::dropsOnlyLineEnds(asByteSpan(response.body)))
-        fail(u"invalid firmware file: a byte that the transfer leaves out is not a line end"_s);
+        fail(u"invalid firmware file: not a whole firmware image"_s);
     else
         onImageLoaded(toBytes(response.body));
 }
