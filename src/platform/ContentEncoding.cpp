@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -21,6 +22,9 @@ enum class Wrapper {
     Gzip,
     /// RFC 1950, which the "deflate" encoding names: ends with an Adler-32.
     Zlib,
+    /// The compressed data alone, which some servers send as "deflate": its last block says where it ends, but
+    /// nothing checks what it holds.
+    Raw,
 };
 
 constexpr QByteArrayView GZIP_MAGIC("\x1F\x8B", 2);
@@ -35,7 +39,10 @@ struct Inflated
 Inflated inflateWhole(QByteArrayView input, Wrapper wrapper, qint64 limit)
 {
     z_stream stream{};
-    if (inflateInit2(&stream, wrapper == Wrapper::Gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK)
+    const int windowBits = wrapper == Wrapper::Gzip   ? 16 + MAX_WBITS
+                           : wrapper == Wrapper::Zlib ? MAX_WBITS
+                                                      : -MAX_WBITS;
+    if (inflateInit2(&stream, windowBits) != Z_OK)
         return {.bytes = {}, .error = u"The compressed answer can't be read"_s};
     const auto release = qScopeGuard([&stream] { inflateEnd(&stream); });
 
@@ -76,13 +83,29 @@ Inflated inflateWhole(QByteArrayView input, Wrapper wrapper, qint64 limit)
     }
 }
 
-std::optional<Wrapper> wrapperOf(const QByteArray& encoding)
+/// Whether the body opens with a zlib header: the deflate method, and a check value that makes the two bytes a
+/// multiple of 31.
+bool opensZlibStream(QByteArrayView body)
+{
+    constexpr int DEFLATE_METHOD = 8;
+    constexpr int HEADER_CHECK = 31;
+    if (body.size() < 2)
+        return false;
+    const auto method = static_cast<std::uint8_t>(body[0]);
+    const auto flags = static_cast<std::uint8_t>(body[1]);
+    return (method & 0x0FU) == DEFLATE_METHOD && (method * 256 + flags) % HEADER_CHECK == 0;
+}
+
+/// Servers send "deflate" in all three forms, so the body tells which it is.
+std::optional<Wrapper> wrapperOf(const QByteArray& encoding, QByteArrayView body)
 {
     if (encoding == "gzip" || encoding == "x-gzip")
         return Wrapper::Gzip;
-    if (encoding == "deflate")
-        return Wrapper::Zlib;
-    return std::nullopt;
+    if (encoding != "deflate")
+        return std::nullopt;
+    if (body.startsWith(GZIP_MAGIC))
+        return Wrapper::Gzip;
+    return opensZlibStream(body) ? Wrapper::Zlib : Wrapper::Raw;
 }
 
 }  // namespace
@@ -92,13 +115,14 @@ DecodedContent decodeContent(const QByteArray& encodings, QByteArray body, qint6
     // A body that was never sent, as the answer to a HEAD request, or one without content, has nothing to undo.
     if (body.isEmpty())
         return {.body = {}, .error = {}, .checked = false};
-    bool checked = false;
+    // The outermost stream, undone first, is the one whose check sum covers everything that came.
+    std::optional<bool> checked;
     const QList<QByteArray> applied = encodings.split(',');
     for (const QByteArray& listed : std::views::reverse(applied)) {
         const QByteArray encoding = listed.trimmed().toLower();
         if (encoding.isEmpty() || encoding == "identity")
             continue;
-        const auto wrapper = wrapperOf(encoding);
+        const auto wrapper = wrapperOf(encoding, body);
         if (!wrapper) {
             return {.body = {},
                     .error = u"The answer is in an encoding that the app can't read: %1"_s.arg(
@@ -109,9 +133,9 @@ DecodedContent decodeContent(const QByteArray& encodings, QByteArray body, qint6
         if (!inflated.error.isEmpty())
             return {.body = {}, .error = inflated.error, .checked = false};
         body = std::move(inflated.bytes);
-        checked = true;
+        checked = checked.value_or(*wrapper != Wrapper::Raw);
     }
-    return {.body = std::move(body), .error = {}, .checked = checked};
+    return {.body = std::move(body), .error = {}, .checked = checked.value_or(false)};
 }
 
 }  // namespace kelvo

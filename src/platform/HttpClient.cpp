@@ -73,7 +73,8 @@ HttpResponse toHttpResponse(QNetworkReply& reply, qint64 maximumAnswerSize)
     if (reply.bytesAvailable() < length.value_or(0))
         return {.error = u"The answer is incomplete"_s};
     DecodedContent content = decodeContent(reply.rawHeader("Content-Encoding"), reply.readAll(), maximumAnswerSize);
-    if (!content.error.isEmpty())
+    // An error status is an answer, though its body can't be read.
+    if (!content.error.isEmpty() && succeeded)
         return {.error = content.error};
     return {.status = status,
             .body = std::move(content.body),

@@ -474,6 +474,33 @@ TEST_F(StationFirmware, ASoundFileIsFlashedWhateverTypeOtherThanAMessagesTheServ
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(StationFirmware, ACompressedFileIsFlashedOnlyWhenItsStreamIsWhole)
+{
+    ScriptedServer server;
+    services.firmware.offers[0].fileURL = server.url().toString();
+    const QByteArray stream = compressed(file);
+    for (const QByteArray& cut : {stream.chopped(8), stream.first(stream.size() / 2)}) {
+        for (const bool lengthStated : {true, false}) {
+            server.rawAnswer = gzipAnswer(cut, lengthStated, "Content-Type: text/plain\r\n");
+            ASSERT_TRUE(awaitUnitLoaded());
+            ASSERT_TRUE(findUpdate());
+            EXPECT_FALSE(updateStation());
+            EXPECT_THAT(std::exchange(errors, {}), ElementsAre("error: load firmware file"));
+        }
+    }
+    EXPECT_FALSE(station->bootloader.erased);
+
+    for (const bool lengthStated : {true, false}) {
+        server.rawAnswer = gzipAnswer(stream, lengthStated, "Content-Type: text/plain\r\n");
+        ASSERT_TRUE(awaitUnitLoaded());
+        ASSERT_TRUE(findUpdate());
+        EXPECT_TRUE(updateStation());
+        EXPECT_EQ(station->bootloader.flashedFile(), toBytes(file));
+        EXPECT_TRUE(std::exchange(station->bootloader.complete, false));
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(StationFirmware, TheFileIsLoadedAndCheckedBeforeTheStationHearsOfTheUpdate)
 {
     const Recorder loaded(stationFirmware, &DSFirmwareUpdateHandler::updateFileLoaded);

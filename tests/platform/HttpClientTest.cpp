@@ -103,6 +103,58 @@ TEST_F(Http, ACompressedAnswerCountsOnlyWhenItsStreamEndsWithItsCheckSum)
     EXPECT_EQ(fetch({.url = server.url(), .maximumAnswerSize = body.size() - 1}).error, u"The answer is too large"_s);
 }
 
+TEST_F(Http, CompressedAnswersOfOtherShapesAreReadAsTheyCame)
+{
+    const QByteArray body = QByteArray("A file that compresses well. ").repeated(200);
+    const QByteArray stream = compressed(body);
+    const QByteArray zlib = compressed(body, false);
+    // Some servers send the compressed data alone under "deflate", without the zlib format's header and check sum.
+    const QByteArray raw = zlib.sliced(2).chopped(4);
+    const auto answer = [](const QByteArray& statusAndHeaders, const QByteArray& content, bool stateLength = true) {
+        return "HTTP/1.1 " + statusAndHeaders + "\r\nConnection: close\r\n" +
+               (stateLength ? "Content-Length: " + QByteArray::number(content.size()) + "\r\n" : QByteArray()) +
+               "\r\n" + content;
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray raw;
+        int status;
+        /// Empty when the answer must fail.
+        QByteArray body;
+        bool whole;
+    } cases[] = {
+        {"x-gzip", answer("200 OK\r\nContent-Encoding: x-gzip", stream, false), 200, body, true},
+        {"in capitals", answer("200 OK\r\nContent-Encoding: GZIP", stream, false), 200, body, true},
+        {"gzip then identity", answer("200 OK\r\nContent-Encoding: gzip, identity", stream, false), 200, body, true},
+        {"on two header lines",
+         answer("200 OK\r\nContent-Encoding: deflate\r\nContent-Encoding: gzip", compressed(zlib)), 200, body, true},
+        {"a gzip member as deflate", answer("200 OK\r\nContent-Encoding: deflate", stream, false), 200, body, true},
+        {"raw deflate with its length", answer("200 OK\r\nContent-Encoding: deflate", raw), 200, body, true},
+        {"raw deflate without", answer("200 OK\r\nContent-Encoding: deflate", raw, false), 200, body, false},
+        {"raw deflate cut off", answer("200 OK\r\nContent-Encoding: deflate", raw.chopped(20), false), 0, {}, false},
+        {"an error status with a whole body", answer("404 Not Found\r\nContent-Encoding: gzip", stream), 404, body,
+         true},
+        {"an error status with a cut body",
+         answer("503 Unavailable\r\nContent-Encoding: gzip", stream.chopped(8)),
+         503,
+         {},
+         true},
+        {"a success without content", answer("204 No Content\r\nContent-Encoding: gzip", {}), 204, {}, true},
+    };
+    for (const auto& [what, raw, status, expected, whole] : cases) {
+        SCOPED_TRACE(what);
+        server.rawAnswer = raw;
+        const HttpResponse response = fetch({.url = server.url()});
+        EXPECT_EQ(response.ok(), status / 100 == 2) << response.error.toStdString();
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, expected);
+        if (response.ok()) {
+            EXPECT_EQ(response.lengthChecked, whole);
+        }
+    }
+}
+
 /// A reply as Qt sometimes finishes one whose connection closed together with the last bytes that came: complete and
 /// without an error, whatever its length says.
 class FinishedReply : public QNetworkReply

@@ -125,7 +125,8 @@ void readCompressed(const QByteArray& body)
         } else if (content.checked) {
             // A stream is whole only with its very last byte.
             EXPECT_FALSE(decodeContent(encoding, body.chopped(1), LIMIT).error.isEmpty());
-        } else {
+        } else if (encoding == "gzip") {
+            // Only "deflate" may come without a check sum.
             EXPECT_TRUE(body.isEmpty());
         }
     }
