@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 
 #include <fcntl.h>
@@ -31,29 +32,43 @@ constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 
 using FileStatus = struct stat;
 
-QString turnsFolder()
+/// Where the turns may be taken, the better first.
+QStringList turnsFolders()
 {
-    // A session without a run-time folder of its own still has the temporary folder.
+    // A session without a run-time folder of its own, or with one that takes no file, still has the temporary folder.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+        return {QDir::tempPath()};
+    return {runtime, QDir::tempPath()};
+}
+
+/// The file of the turns in the first folder that takes it; -1 where none does.
+int openTurnsFile(const QString& name, uid_t user)
+{
+    for (const QString& folder : turnsFolders()) {
+        const QString path = folder + u"/"_s + name + u"-"_s + QString::number(user) + u".start"_s;
+        const int descriptor = ::open(QFile::encodeName(path).constData(), OPEN_FLAGS, OWNER_ONLY);
+        if (descriptor < 0)
+            continue;
+        // The temporary folder is shared: a file of that name that isn't this user's is someone else's, which is
+        // never locked.
+        FileStatus status{};
+        if (::fstat(descriptor, &status) == 0 && status.st_uid == user)
+            return descriptor;
+        ::close(descriptor);
+        return -1;
+    }
+    return -1;
 }
 
 }  // namespace
 
 StartLock::StartLock(const QString& name)
 {
-    // The temporary folder is shared: the user's id keeps users apart there, and a file of that name that isn't this
-    // user's is someone else's, which is never locked.
-    const uid_t user = geteuid();
-    const QString path = turnsFolder() + u"/"_s + name + u"-"_s + QString::number(user) + u".start"_s;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), OPEN_FLAGS, OWNER_ONLY);
+    // The user's id keeps users apart in the temporary folder.
+    const int descriptor = openTurnsFile(name, geteuid());
     if (descriptor < 0)
         return;
-    FileStatus status{};
-    if (::fstat(descriptor, &status) != 0 || status.st_uid != user) {
-        ::close(descriptor);
-        return;
-    }
     // The kernel lets go of the lock with a start that is killed in its turn, so the file itself is never in the way.
     const QDeadlineTimer patience(TURN_TIME_LIMIT);
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

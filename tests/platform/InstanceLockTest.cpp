@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -286,6 +287,52 @@ TEST_F(OneRunPerStore, StartsAtTheSameMomentLeaveOneRunThatLaterStartsFind)
     }
 }
 
+TEST_F(OneRunPerStore, StartsTakeTurnsInTheTemporaryFolderWhenTheRunTimeFolderTakesNoFile)
+{
+    const ReadOnlyFolder noFiles(runtimeFolder);
+    fileSystem.lockError = ENOLCK;
+    const std::vector<pid_t> runs = startAtOnce(10);
+    EXPECT_EQ(runs.size(), 1U);
+    EXPECT_FALSE(InstanceLock::claim(folder)) << "a later start finds the run";
+    killAll(runs);
+}
+
+TEST_F(OneRunPerStore, StartsThatWaitWhileTheRunEndsLeaveAtMostOneThatLaterStartsFind)
+{
+    for (const int lockError : {0, ENOLCK}) {
+        for (const int lastsMs : {0, 5, 20, 60, 150}) {
+            SCOPED_TRACE(testing::Message() << "lock error " << lockError << ", run ends after " << lastsMs << " ms");
+            fileSystem.lockError = lockError;
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            const pid_t first = fork();
+            ASSERT_GE(first, 0);
+            if (first == 0) {
+                auto run = InstanceLock::claim(folder);
+                if (write(ready[1], "!", 1) != 1)
+                    _exit(1);
+                const QDeadlineTimer lasts(lastsMs);
+                while (!lasts.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                run.reset();  // ends as a run that is closed does
+                _exit(0);
+            }
+            char signal = 0;
+            ASSERT_EQ(read(ready[0], &signal, 1), 1);
+            const std::vector<pid_t> runs = startAtOnce(10);
+            waitpid(first, nullptr, 0);
+            EXPECT_LE(runs.size(), 1U);
+            if (runs.size() == 1) {
+                EXPECT_FALSE(InstanceLock::claim(folder)) << "a later start finds the run";
+            }
+            killAll(runs);
+            close(ready[0]);
+            close(ready[1]);
+            fileSystem.lockError = 0;
+        }
+    }
+}
+
 TEST_F(OneRunPerStore, AStartTakesItsTurnOnlyOnAFileOfItsOwn)
 {
     const QString turnPath = turnsFile();
@@ -413,8 +460,13 @@ TEST_F(OneRunPerStore, AStartGoesAheadWithoutTheLockWhenItsHolderDoesntAnswer)
 
 TEST_F(OneRunPerStore, AStartThatFindsTheLockJustTakenWaitsForItsHolderToListen)
 {
-    // Where starts can't take turns, the lock tells the later start that a run is on its way.
-    const ReadOnlyFolder noTurns(runtimeFolder);
+    // Where starts can't take turns, the lock tells the later start that a run is on its way. Links in place of the
+    // file of turns, in both folders, keep every start from one.
+    const QString turns = QFileInfo(turnsFile()).fileName();
+    for (const QString& turnsFolder : {runtimeFolder, temporaryFolder}) {
+        QFile::remove(turnsFolder + u"/"_s + turns);
+        ASSERT_TRUE(QFile::link(u"/nowhere"_s, turnsFolder + u"/"_s + turns));
+    }
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     fileSystem.afterLock = [&] {
