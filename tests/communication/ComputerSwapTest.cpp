@@ -18,6 +18,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::size_t PACKAGE_SIZE = 4096;
 constexpr int SECOND_RIDERS_AGE = 61;
@@ -200,6 +201,75 @@ TEST(ComputerSwap, DuringADownloadTheRidesReadBeforeAreTakenAndNothingAfter)
     }
 }
 
+TEST(ComputerSwap, AComputerSetInForAnyOnePackageOfAnyRideGivesThatRideNothing)
+{
+    const auto packagesOf = [](const sim::WirelessComputer& computer, int ride) {
+        const sim::LogRange range = computer.rangeOf(ride);
+        return static_cast<int>((range.last - range.first) / PACKAGE_SIZE + 1);
+    };
+    enum class Back { BeforeTheNextPackage, AtTheNextPoll };
+    for (const Back back : {Back::BeforeTheNextPackage, Back::AtTheNextPoll}) {
+        int packagesBefore = 0;
+        for (int swappedRide = 0; swappedRide < 3; ++swappedRide) {
+            const int packages = packagesOf(*SwapRun(2000).first, swappedRide);
+            for (int package = 0; package < packages; ++package) {
+                SCOPED_TRACE(testing::Message() << "ride " << swappedRide << ", package " << package << " of "
+                                                << packages << (back == Back::AtTheNextPoll ? ", back at a poll" : ""));
+                SwapRun run(2000);
+                ASSERT_TRUE(run.plugAndLoad(run.station));
+                const auto firstUnit = run.session.currentOnlineUnit();
+                const ActivityList chosen = run.logs().loadedLogs;
+                const ProgressRecorder progress(run.handler(), &UnitHandler::progessEvent);
+                run.station->swapBeforeReading(run.first->rangeOf(swappedRide).first +
+                                                   static_cast<std::size_t>(package) * PACKAGE_SIZE,
+                                               run.second);
+                run.station->swapBefore(back == Back::AtTheNextPoll ? Bytes{244} : Bytes{239, 1, 4}, run.first);
+
+                EXPECT_FALSE(run.download(chosen));
+                const ILogList& lists = *firstUnit->as<ILogList>();
+                EXPECT_EQ(lists.decodedLogs, chosen.first(swappedRide));
+                EXPECT_THAT(lists.failedLogs, IsEmpty());
+                for (const auto& log : chosen.sliced(swappedRide))
+                    EXPECT_THAT(log->entries, IsEmpty());
+                // Only the packages that the rider's computer gave are counted, and no end of the download.
+                EXPECT_EQ(progress.count(), packagesBefore + package);
+                EXPECT_THAT(noticesOf(progress), Not(Contains("100 1/1")));
+                ASSERT_TRUE(run.awaitUnitLoaded(10s));
+                EXPECT_EQ(run.controller.timeouts, 0);
+                EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+            }
+            packagesBefore += packages;
+        }
+    }
+}
+
+TEST(ComputerSwap, ASpoiltOrLostIdentityAnswerDuringADownloadTakesNoRideThatItShouldHaveConfirmed)
+{
+    for (const sim::Fault fault : {sim::Fault::Corrupt, sim::Fault::Short, sim::Fault::Surplus, sim::Fault::NoReply,
+                                   sim::Fault::Unplug, sim::Fault::UnplugInReply}) {
+        for (const int keptPackages : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(fault) << " after " << keptPackages);
+            SwapRun run(2000);
+            ASSERT_TRUE(run.plugAndLoad(run.station));
+            const auto firstUnit = run.session.currentOnlineUnit();
+            const ActivityList chosen = run.logs().loadedLogs;
+            int kept = 0;
+            // The check after the next package is the one spoilt.
+            QObject::connect(&run.handler(), &UnitHandler::progessEvent, [&](const CustomProgressEvent&) {
+                if (++kept == keptPackages)
+                    run.usb.failFramesStartingWith({254}, fault);
+            });
+
+            EXPECT_FALSE(run.download(chosen));
+            const ILogList& lists = *firstUnit->as<ILogList>();
+            EXPECT_THAT(lists.decodedLogs, IsEmpty());
+            EXPECT_THAT(chosen.first()->entries, IsEmpty());
+            EXPECT_EQ(kept, keptPackages);
+            run.usb.clearFaults();
+        }
+    }
+}
+
 TEST(ComputerSwap, ComputersWithoutASerialNumberAreToldApartByTheirVersionOrTypeByte)
 {
     constexpr std::size_t SERIAL_NUMBER = 2;
@@ -225,6 +295,24 @@ TEST(ComputerSwap, ComputersWithoutASerialNumberAreToldApartByTheirVersionOrType
         EXPECT_EQ(run.logs().loadedLogs.last()->startDate.date(), SECOND_RIDERS_LAST_RIDE);
         EXPECT_THAT(run.errors + run.warnings, IsEmpty());
     }
+}
+
+TEST(ComputerSwap, AComputerWithoutASerialNumberSetInForOnePackageIsToldApartByItsTypeByte)
+{
+    SwapRun run(2000);
+    for (sim::WirelessComputer* computer : {run.first.get(), run.second.get()})
+        std::fill_n(computer->unitInformation.begin() + 2, 6, 0);
+    ++run.second->unitInformation[9];
+    ASSERT_TRUE(run.plugAndLoad(run.station));
+    const auto firstUnit = run.session.currentOnlineUnit();
+    const ActivityList chosen = run.logs().loadedLogs;
+    run.station->swapBeforeReading(run.first->rangeOf(1).first + PACKAGE_SIZE, run.second);
+    run.station->swapBefore({244}, run.first);
+
+    EXPECT_FALSE(run.download(chosen));
+    EXPECT_EQ(firstUnit->as<ILogList>()->decodedLogs, chosen.first(1));
+    ASSERT_TRUE(run.awaitUnitLoaded(10s));
+    EXPECT_EQ(run.unit().softwareRevision, "ver 3 type:1");
 }
 
 TEST(ComputerSwap, DuringTheFirstLoadLoadsTheComputerThatIsInTheStationAtItsEnd)

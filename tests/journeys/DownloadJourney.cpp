@@ -316,6 +316,57 @@ INSTANTIATE_TEST_SUITE_P(, ComputerSwappedWhileReading,
                                          SwapDuringReading{"DuringARideOfManyPackages", 1, 4096}),
                          [](const auto& test) { return test.param.name; });
 
+/// The frame before which the rider's own computer is back in the station.
+class ComputerSetInForOnePackage : public Download, public testing::WithParamInterface<Bytes>
+{
+};
+
+TEST_P(ComputerSetInForOnePackage, GetsNoRideSavedThoughTheRidersOwnIsBackBeforeTheEnd)
+{
+    std::vector<sim::RidePlan> ownRides = rides(3);
+    std::vector<sim::RidePlan> partnersRides = rides(3);
+    for (sim::RidePlan& plan : ownRides)
+        plan.samples *= 40;
+    for (sim::RidePlan& plan : partnersRides) {
+        plan.samples *= 60;
+        plan.start = plan.start.addDays(-7);
+    }
+    const auto station = sim::makeDockedComputer(ownRides);
+    const auto own = station->computer;
+    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    launch();
+    plugAndLoad(station);
+    // The second package of the second ride comes from the partner's computer.
+    station->swapBeforeReading(own->rangeOf(1).first + 4096, partners);
+    station->swapBefore(GetParam(), own);
+
+    startDownload();
+    bool toldSaved = false;
+    await("the end of the run", [&] {
+        toldSaved = toldSaved || shows(u"saveComplete"_s);
+        return screenID() != ViewHandler::VIEW_TRAINING_DATA_DOWNLOAD && ViewHandler::getInstance().isIdle();
+    });
+    advance(500ms);
+    EXPECT_FALSE(toldSaved);
+    ASSERT_EQ(screenID(), ViewHandler::VIEW_ERROR);
+    EXPECT_EQ(errorText("errorDescription2"),
+              u"17.05.2024 - 15:07\n%1\n\n18.05.2024 - 15:07\n%1"_s.arg(text("TRAINING_DATA_DOWNLOAD.NOT_READ")));
+    EXPECT_THAT(files(), ElementsAre(u"2024_05_16__15_07__KELVO.fit", u"2024_05_16__15_07__KELVO.tcx"));
+    // The download reads no next package, so only a poll finds the rider's own computer back.
+    goBack();
+    awaitUnitLoaded();
+    if (GetParam()[0] == 244)
+        EXPECT_EQ(rowStates(), u"-D x x");
+    else
+        EXPECT_TRUE(showsText(u"11.05.2024 - 15:07"_s));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ComputerSetInForOnePackage, testing::Values(Bytes{239, 1, 4}, Bytes{244}),
+                         [](const auto& test) {
+                             return test.param[0] == 244 ? "BackAtThePoll" : "BackBeforeTheNextPackage";
+                         });
+
 TEST_F(Download, UnpluggingEndsAReadingRunButNotTheSavingOfWhatWasRead)
 {
     launch();

@@ -135,6 +135,34 @@ TEST_F(Sharing, NothingIsUploadedWithoutAServiceOrWhenThePopUpIsClosedOrTheUnitG
     EXPECT_THAT(services.requests(Endpoint::FacebookCourse), IsEmpty());
 }
 
+TEST_F(Sharing, NoRideOfAComputerSetInForOnePackageIsUploaded)
+{
+    std::vector<sim::RidePlan> ownRides = rides(3);
+    std::vector<sim::RidePlan> partnersRides = rides(3);
+    for (sim::RidePlan& plan : ownRides)
+        plan.samples *= 40;
+    for (sim::RidePlan& plan : partnersRides) {
+        plan.samples *= 60;
+        plan.start = plan.start.addDays(-7);
+    }
+    const auto station = sim::makeDockedComputer(ownRides);
+    const auto own = station->computer;
+    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    launch();
+    logIn(*this, *loginViewer, strava());
+    plugAndLoad(station);
+    station->swapBeforeReading(own->rangeOf(1).first + 4096, partners);
+    station->swapBefore({244}, own);
+
+    startSharing();
+    awaitList();
+    advance(1min);
+    EXPECT_THAT(services.requests(Endpoint::StravaUpload), IsEmpty());
+    awaitUnitLoaded();
+    EXPECT_EQ(rowStates(), u"x x x");
+    EXPECT_FALSE(isMenuLocked());
+}
+
 TEST_F(Sharing, AQueueOutlastsTheUnitAndStillMarksAndReports)
 {
     startWith({strava});

@@ -116,6 +116,86 @@ TEST_F(DeviceScreen, AWaitingLoadStaysAwayWhenItsScreenIsLeftAsTheDeletionIsAnno
     EXPECT_EQ(gps->logCount, 0);
 }
 
+TEST_F(DeviceScreen, AWriteThatWaitedForADeletionFollowsItOnBothFamilies)
+{
+    const struct
+    {
+        const char* name;
+        bool wireless;
+        bool agps;
+        const char* hook;
+    } cases[] = {
+        {"gps upload", false, false, "uploaded"},
+        {"gps transfer", false, true, "transferred"},
+        {"wireless upload", true, false, "uploaded"},
+    };
+    for (const auto& [name, wireless, agps, hook] : cases) {
+        SCOPED_TRACE(name);
+        const auto gpsComputer = sim::makeGpsComputer(sim::sampleRides(3, 60));
+        const auto docked = sim::makeDockedComputer(sim::sampleRides(3, 60));
+        ASSERT_TRUE(plugAndLoad(wireless ? std::shared_ptr<sim::SimulatedDevice>(docked) : gpsComputer));
+        hooks.clear();
+        probe().deleteLog();
+        if (agps)
+            probe().transferAGPSDataToDevice();
+        else
+            probe().updloadSettingsToDevice();
+        runFor(5min);
+        EXPECT_THAT(hooks, testing::ElementsAre("deleted", hook));
+        EXPECT_THAT(logs().loadedLogs, testing::IsEmpty());
+        EXPECT_EQ(shownError(), QString()) << "no time-out either";
+        if (wireless) {
+            EXPECT_EQ(docked->computer->logCount(), 0);
+            EXPECT_TRUE(docked->computer->clockSetTo);
+            EXPECT_THAT(docked->refusedFrames, testing::IsEmpty());
+            usb.unplug(docked);
+        } else {
+            EXPECT_EQ(gpsComputer->logCount, 0);
+            EXPECT_EQ(agps, !gpsComputer->agpsData.empty());
+            EXPECT_EQ(gpsComputer->writtenImages.size(), agps ? 1U : 2U);
+            EXPECT_THAT(gpsComputer->refusedFrames, testing::IsEmpty());
+            usb.unplug(gpsComputer);
+        }
+        runFor(1s);
+    }
+}
+
+TEST_F(DeviceScreen, ALoadThatWaitedForAnUploadReadsEveryChosenLog)
+{
+    for (const bool wireless : {false, true}) {
+        SCOPED_TRACE(wireless ? "wireless" : "gps");
+        const std::shared_ptr<sim::SimulatedDevice> device =
+            wireless ? std::shared_ptr<sim::SimulatedDevice>(station) : gps;
+        ASSERT_TRUE(plugAndLoad(device));
+        hooks.clear();
+        probe().updloadSettingsToDevice();
+        probe().loadLogsFromDecive(logs().loadedLogs);
+        runFor(5min);
+        EXPECT_THAT(hooks, testing::ElementsAre("uploaded", "loaded"));
+        EXPECT_EQ(logs().decodedLogs, logs().loadedLogs);
+        EXPECT_EQ(logs().decodedLogs.size(), 3);
+        EXPECT_EQ(shownError(), QString());
+        usb.unplug(device);
+        runFor(1s);
+    }
+}
+
+TEST_F(DeviceScreen, TheWatchdogCoversAWriteThatWaitedFromItsTurn)
+{
+    ASSERT_TRUE(plugAndLoad(gps));
+    probe().updloadSettingsToDevice();
+    probe().deleteLog();
+    ASSERT_TRUE(runUntil([this] { return !hooks.isEmpty(); }));
+    // The unit stops answering just as the deletion takes its turn.
+    usb.failFramesStartingWith({}, sim::Fault::NoReply, sim::SimulatedUsbHost::ALWAYS);
+    runFor(59s);
+    EXPECT_EQ(shownError(), QString());
+    runFor(2s);
+    EXPECT_EQ(shownError(), u"TIMEOUT"_s);
+    EXPECT_EQ(hooks, QStringList{u"uploaded"_s});
+    EXPECT_EQ(gps->logCount, 3);
+}
+
 TEST_F(DeviceScreen, AnUploadNeverReachesTheNextUnit)
 {
     ASSERT_TRUE(plugAndLoad(gps));
