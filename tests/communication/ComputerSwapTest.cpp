@@ -8,9 +8,11 @@
 #include "sim/devices/Packing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace kelvo {
 namespace {
@@ -330,6 +332,30 @@ TEST(ComputerSwap, DuringTheFirstLoadLoadsTheComputerThatIsInTheStationAtItsEnd)
         EXPECT_EQ(loads.count(), 1);
         run.expectSecondComputerLoaded();
         EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+    }
+}
+
+TEST(ComputerSwap, AComputerSetInForPartOfTheFirstLoadGivesTheOneLoadedNothing)
+{
+    // The other computer answers the settings or the totals read, and the rider's own is back for the rest.
+    const std::vector<std::pair<Bytes, Bytes>> swaps{
+        {{239, 0, 6}, {239, 0, 7}}, {{239, 0, 6}, {239, 0, 15}}, {{239, 0, 7}, {239, 0, 15}}};
+    for (const auto& [in, back] : swaps) {
+        SCOPED_TRACE(testing::Message() << "in before " << int{in[2]} << ", back before " << int{back[2]});
+        SwapRun run;
+        run.station->swapBefore(in, run.second);
+        run.station->swapBefore(back, run.first);
+        run.usb.plug(run.station);
+        ASSERT_TRUE(run.awaitUnitLoaded(1min));
+        EXPECT_EQ(run.unit().serialNumber, "4100567890");
+        EXPECT_NE(run.unit().currentSettings->as<SettingsR41WLX>()->age, SECOND_RIDERS_AGE);
+        EXPECT_GT(std::abs(run.unit().currentTotals->as<TotalsR41WLX>()->totalDistance1 - SECOND_RIDERS_METRES), 1);
+
+        // What the app shows as the rider's own goes back to the rider's computer.
+        std::ignore = run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete);
+        std::ignore = run.write(UnitHandler::WRITE_TOTAL_VALUES_TO_DEVICE, &UnitHandler::sendTotalValuesComplete);
+        EXPECT_NE(run.first->settings[9], SECOND_RIDERS_AGE);
+        EXPECT_NE(sim::littleEndian(ByteSpan(run.first->totals).first(4)), SECOND_RIDERS_METRES);
     }
 }
 

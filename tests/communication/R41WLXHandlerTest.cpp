@@ -3,6 +3,8 @@
 #include "model/device/settings/SettingsR41WLX.h"
 #include "model/device/totalvalues/TotalsR41WLX.h"
 
+#include <algorithm>
+
 namespace kelvo {
 namespace {
 
@@ -34,9 +36,10 @@ TEST_F(WirelessHandler, TheStationIsAskedOnceAndThenPolled)
 {
     ASSERT_TRUE(plugAndLoad(station));
     runFor(6s);
-    EXPECT_THAT(takeTraffic(usb), ElementsAre("247", "+0 245", "+0 244", "+0 254", "+0 239 0 6 0 0 0 0 0 0 246",
-                                              "+1000 239 0 7 0 0 0 0 0 0 247", "+0 239 0 15 0 0 0 0 0 0 255",
-                                              "+1500 239 1 3 1 0 0 89 1 0 79", "+0 254", "+3000 244", "+3000 244"));
+    EXPECT_THAT(takeTraffic(usb),
+                ElementsAre("247", "+0 245", "+0 244", "+0 254", "+0 239 0 6 0 0 0 0 0 0 246", "+0 254",
+                            "+1000 239 0 7 0 0 0 0 0 0 247", "+0 254", "+0 239 0 15 0 0 0 0 0 0 255", "+0 254",
+                            "+1500 239 1 3 1 0 0 89 1 0 79", "+0 254", "+3000 244", "+3000 244"));
     EXPECT_EQ(unit().GUID(), "R4.1WLX_4100567890");
     EXPECT_EQ(unit().softwareRevision, "ver 3 type:1");
 
@@ -77,6 +80,39 @@ TEST_F(WirelessHandler, UnitsComeAndGoWhileTheStationStays)
     ASSERT_TRUE(awaitUnitLoaded());
     EXPECT_EQ(unit().serialNumber, "XXX123456");
     EXPECT_THAT(logs().loadedLogs, IsEmpty());
+}
+
+TEST(WirelessStation, TakenAwayWhileTheAnswerToAReadIsHandledIsLetGoWithoutAnError)
+{
+    // The app hears of the loss only after the answer, which the computer's identity is then asked to confirm.
+    for (const Bytes& read :
+         {Bytes{239, 0, 6}, Bytes{239, 0, 7}, Bytes{239, 0, 15}, Bytes{239, 1, 3}, Bytes{239, 1, 4}}) {
+        SCOPED_TRACE(int{read[2]});
+        DeviceRun run;
+        const auto station = sim::makeDockedComputer(sim::sampleRides(3, 30));
+        const bool inDownload = read[2] == 4;
+        if (inDownload) {
+            ASSERT_TRUE(run.plugAndLoad(station));
+        }
+        bool taken = false;
+        QObject::connect(&run.session, &DeviceCommunicationHandler::usbComplete, [&](const DeviceDataCompleteEvent&) {
+            const Bytes& frame = run.usb.frames.back().bytes;
+            if (!taken && frame.size() >= read.size() && std::equal(read.begin(), read.end(), frame.begin())) {
+                taken = true;
+                run.usb.unplug(station);
+            }
+        });
+        if (inDownload) {
+            EXPECT_FALSE(run.download(run.logs().loadedLogs));
+        } else {
+            run.usb.plug(station);
+        }
+        run.runFor(1min);
+
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(run.session.currentOnlineUnit(), nullptr);
+        EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+    }
 }
 
 TEST_F(WirelessHandler, UnitInformationThatTheStationMarksAsBadGivesNoUnit)

@@ -72,9 +72,13 @@ void R41WLXHandler::destructor()
 void R41WLXHandler::confirmUnit(Step step)
 {
     // The station tells no one when a computer is lifted out and another set in between two of its polls, nor while
-    // its polls are stopped for a load: only the unit information shows which computer answers now.
-    request(QString::number(R41WLXDSHandler::GET_VERSION_DATA_COMMAND), R41WLXDSHandler::UNIT_INFORMATION_LENGTH,
-            [this, step = std::move(step)](ByteSpan reply) { onUnitInformation(reply, step); });
+    // its polls are stopped for a load: only the unit information shows which computer answers now. The question goes
+    // out once the news that came in with the reply before it is handled: a station taken off the bus meanwhile is let
+    // go instead of being sent a frame that it can no longer take.
+    runStepAfter(0ms, [this, step = std::move(step)] {
+        request(QString::number(R41WLXDSHandler::GET_VERSION_DATA_COMMAND), R41WLXDSHandler::UNIT_INFORMATION_LENGTH,
+                [this, step](ByteSpan reply) { onUnitInformation(reply, step); });
+    });
 }
 
 void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step)
@@ -106,13 +110,22 @@ void R41WLXHandler::startLoad()
 
 void R41WLXHandler::loadSettings()
 {
+    // Each block of the first load is taken only once the computer answers the check that follows it at once, as a
+    // package of a download is: one set in for a block and gone again before the load ends would otherwise give the
+    // rider its settings or totals, which a later write would then put on the rider's own computer.
     request(GET_SETTINGS_COMMAND, GET_SETTINGS_BYTES_TO_RECEIVE, [this](ByteSpan reply) {
-        _myUnit->currentSettings = decoderFor(_myUnit).decodeSettings(dataOf(reply));
-        if (_myUnit->currentSettings)
-            finishOperationAfter(DISPATCH_EVENT_TIMEOUT, &UnitHandler::settingsLoadedFromUnitComplete);
-        else
-            abortOperation();
+        const ByteSpan data = dataOf(reply);
+        confirmUnit([this, block = Bytes(data.begin(), data.end())] { takeSettings(block); });
     });
+}
+
+void R41WLXHandler::takeSettings(const Bytes& block)
+{
+    _myUnit->currentSettings = decoderFor(_myUnit).decodeSettings(block);
+    if (_myUnit->currentSettings)
+        finishOperationAfter(DISPATCH_EVENT_TIMEOUT, &UnitHandler::settingsLoadedFromUnitComplete);
+    else
+        abortOperation();
 }
 
 void R41WLXHandler::loadTotals()
@@ -129,6 +142,11 @@ void R41WLXHandler::onTotals(ByteSpan reply)
         runStep([this] { loadTotals(); });
         return;
     }
+    confirmUnit([this, totals = Bytes(block.begin(), block.end())] { takeTotals(totals); });
+}
+
+void R41WLXHandler::takeTotals(const Bytes& block)
+{
     _myUnit->currentTotals = decoderFor(_myUnit).decodeTotals(block, _myUnit);
     if (_myUnit->currentTotals)
         finishOperation(&UnitHandler::totalsLoadComplete);
@@ -138,18 +156,21 @@ void R41WLXHandler::onTotals(ByteSpan reply)
 
 void R41WLXHandler::loadHeaderCount()
 {
-    request(GET_NUMBER_OF_LOGS_COMMAND, GET_NUMBER_OF_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan reply) {
-        _numberOfPageHeader = dataOf(reply).front();
-        if (_numberOfPageHeader > 0) {
-            runStepAfter(REST_AFTER_HEADER_COUNT, [this] { loadHeaders(); });
-            return;
-        }
-        confirmUnit([this] {
-            _myUnit->logsToDecode.clear();
-            _myUnit->decodedLogs.clear();
-            takeHeaders({}, 0);
-        });
-    });
+    // Another computer's count would have the headers read at the wrong length. The rest follows the check.
+    request(GET_NUMBER_OF_LOGS_COMMAND, GET_NUMBER_OF_LOGS_BYTES_TO_RECEIVE,
+            [this](ByteSpan reply) { confirmUnit([this, count = dataOf(reply).front()] { takeHeaderCount(count); }); });
+}
+
+void R41WLXHandler::takeHeaderCount(std::uint32_t count)
+{
+    _numberOfPageHeader = count;
+    if (_numberOfPageHeader > 0) {
+        runStepAfter(REST_AFTER_HEADER_COUNT, [this] { loadHeaders(); });
+        return;
+    }
+    _myUnit->logsToDecode.clear();
+    _myUnit->decodedLogs.clear();
+    takeHeaders({}, 0);
 }
 
 void R41WLXHandler::loadHeaders()
@@ -168,7 +189,6 @@ void R41WLXHandler::onHeaders(ByteSpan reply)
         else
             ++unreadable;  // the list tells the rider that a ride is missing
     }
-    // The headers end the unit's first load, whose other parts may have come from another computer.
     confirmUnit([this, headers, unreadable] { takeHeaders(headers, unreadable); });
 }
 

@@ -40,10 +40,13 @@ private:
     void onUnitInformation(ByteSpan reply, const Step& step);
 
     void loadSettings();
+    void takeSettings(const Bytes& block);
     void loadTotals();
     void onTotals(ByteSpan reply);
+    void takeTotals(const Bytes& block);
 
     void loadHeaderCount();
+    void takeHeaderCount(std::uint32_t count);
     void loadHeaders();
     void onHeaders(ByteSpan reply);
     void takeHeaders(const ActivityList& headers, int unreadable);
