@@ -83,7 +83,8 @@ void DeviceHandler::onUsbComplete(const DeviceDataCompleteEvent& event)
         return;
     disconnect(_replies);
     std::exchange(_onReply, nullptr)(event.data);
-    commandService().processNextCommandFromQueue();
+    if (!holdsTheLink())
+        commandService().processNextCommandFromQueue();
 }
 
 }  // namespace kelvo

@@ -53,6 +53,8 @@ public:
 
     /// Whether the command service's receive watch covers the reply now awaited.
     [[nodiscard]] virtual bool needsReceiveWatch() const { return false; }
+    /// Whether the handler's next frame follows the reply just handled, so that nothing waiting may go before it.
+    [[nodiscard]] virtual bool holdsTheLink() const { return false; }
 
     /// The frame in flight, for the transport.
     QString currentCommand;

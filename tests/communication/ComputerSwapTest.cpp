@@ -245,6 +245,27 @@ TEST(ComputerSwap, AComputerSetInForAnyOnePackageOfAnyRideGivesThatRideNothing)
     }
 }
 
+TEST(ComputerSwap, NoPollGoesBetweenAPackageAndItsCheck)
+{
+    // On a slow link a poll waits for each package; had it gone first, a computer set in for the package could be
+    // back out before the check.
+    SwapRun run(2000);
+    run.usb.replyDelay = 1000ms;
+    ASSERT_TRUE(run.plugAndLoad(run.station));
+    const auto firstUnit = run.session.currentOnlineUnit();
+    const ActivityList chosen = run.logs().loadedLogs;
+    run.station->swapBeforeReading(run.first->rangeOf(0).first + PACKAGE_SIZE, run.second);
+    run.station->swapBefore({244}, run.first);
+    run.usb.frames.clear();
+
+    EXPECT_FALSE(run.download(chosen));
+    EXPECT_THAT(firstUnit->as<ILogList>()->decodedLogs, IsEmpty());
+    const QStringList frames = run.usb.frameTexts();
+    const auto package = frames.indexOf(u"239 1 4 0 16 1 0 16 0 22"_s);
+    ASSERT_GE(package, 0);
+    EXPECT_EQ(frames.value(package + 1), u"254"_s);
+}
+
 TEST(ComputerSwap, ASpoiltOrLostIdentityAnswerDuringADownloadTakesNoRideThatItShouldHaveConfirmed)
 {
     for (const sim::Fault fault : {sim::Fault::Corrupt, sim::Fault::Short, sim::Fault::Surplus, sim::Fault::NoReply,

@@ -1,5 +1,6 @@
 #include "communication/R41WLX/R41WLXHandler.h"
 
+#include "communication/DeviceCommunicationHandler.h"
 #include "communication/R41WLX/R41WLXDSHandler.h"
 #include "communication/R41WLX/R41WLXDecoder.h"
 #include "communication/R41WLX/R41WLXProtocol.h"
@@ -74,11 +75,22 @@ void R41WLXHandler::confirmUnit(Step step)
     // The station tells no one when a computer is lifted out and another set in between two of its polls, nor while
     // its polls are stopped for a load: only the unit information shows which computer answers now. The question goes
     // out once the news that came in with the reply before it is handled: a station taken off the bus meanwhile is let
-    // go instead of being sent a frame that it can no longer take.
-    runStepAfter(0ms, [this, step = std::move(step)] {
-        request(QString::number(R41WLXDSHandler::GET_VERSION_DATA_COMMAND), R41WLXDSHandler::UNIT_INFORMATION_LENGTH,
-                [this, step](ByteSpan reply) { onUnitInformation(reply, step); });
+    // go instead of being sent a frame that it can no longer take. Until then nothing else may go to the station, or a
+    // computer set in for the block just read could be gone again by the time that it is asked.
+    _check = scheduler().after(0ms, [this, step = std::move(step)] {
+        runStep([this, step] {
+            request(QString::number(R41WLXDSHandler::GET_VERSION_DATA_COMMAND),
+                    R41WLXDSHandler::UNIT_INFORMATION_LENGTH,
+                    [this, step](ByteSpan reply) { onUnitInformation(reply, step); });
+        });
+        // What waited behind the reply goes now, or once the question is answered.
+        commandService().processNextCommandFromQueue();
     });
+}
+
+bool R41WLXHandler::holdsTheLink() const
+{
+    return _check.isActive();
 }
 
 void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step)

@@ -37,6 +37,7 @@ protected:
 private:
     /// Runs the step only if the computer in the station is still this handler's unit.
     void confirmUnit(Step step);
+    [[nodiscard]] bool holdsTheLink() const override;
     void onUnitInformation(ByteSpan reply, const Step& step);
 
     void loadSettings();
@@ -79,6 +80,8 @@ private:
     std::uint32_t _totalLogPackages = 1;
     int _logToLoadNum = 0;
     int _totalLogsToLoad = 0;
+    /// The identity check that goes out next, once the reply before it has been handled.
+    Timer _check;
 };
 
 }  // namespace kelvo
