@@ -41,7 +41,12 @@ InstanceLock::InstanceLock(QByteArray path) : _calls(LockFileCalls::getInstance(
 InstanceLock::~InstanceLock()
 {
     // Silent first: a start that finds the lock free takes over the server's name, which a later close would remove.
-    _server.close();
+    // Where the folder takes no lock, a start that found the server just closed may take the name over before the
+    // close has removed it: closing in a start's turn keeps the two apart.
+    if (_server.isListening()) {
+        const StartLock turn(_server.serverName());
+        _server.close();
+    }
     // Removed while still locked: once let go, it may be the next run's lock already.
     if (_owned)
         _calls.unlink(_path.constData());
