@@ -43,6 +43,24 @@ protected:
     // Straight to the list, for the menu takes its time.
     static void openList() { ViewHandler::getInstance().showScreen(ViewHandler::VIEW_TRAINING_DATA); }
 
+    std::shared_ptr<sim::SimulatedDevice> deviceOf(bool isWireless) const
+    {
+        if (isWireless)
+            return station;
+        return gps;
+    }
+
+    /// Opens the delete screen of the loaded unit, which from now on answers each frame only after `replyDelay`, so
+    /// that other screens can open before it confirms. Counts its confirmations of a deletion.
+    Recorder<> openSlowDeletion(std::chrono::milliseconds replyDelay)
+    {
+        goTo(ViewHandler::VIEW_DELETE_TRAININGS);
+        awaitItem(u"deleteButton"_s);
+        usb().replyDelay = replyDelay;
+        return {*KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler(),
+                &UnitHandler::logDeleteCompleteEvent};
+    }
+
     const std::shared_ptr<sim::GpsComputer> gps = sim::makeGpsComputer(sim::sampleRides(3, 30));
     const std::shared_ptr<sim::DockingStation> station = sim::makeDockedComputer(sim::sampleRides(3, 30));
 };
@@ -142,20 +160,12 @@ class ListAfterDeleting : public Deleting, public testing::WithParamInterface<st
 TEST_P(ListAfterDeleting, ShowsNoRideOfTheEmptiedDevice)
 {
     const auto& [isWireless, opening] = GetParam();
-    std::shared_ptr<sim::SimulatedDevice> device = gps;
-    if (isWireless)
-        device = station;
     gps->damageHeader(1);
     station->computer->damageHeader(1);
     launch();
-    plugAndLoad(device);
+    plugAndLoad(deviceOf(isWireless));
     ASSERT_TRUE(shows(u"unreadableNotice"_s));
-    goTo(ViewHandler::VIEW_DELETE_TRAININGS);
-    awaitItem(u"deleteButton"_s);
-    // A unit that takes its time, so that the list can open before it confirms.
-    usb().replyDelay = 200ms;
-    const Recorder confirmed(*KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler(),
-                             &UnitHandler::logDeleteCompleteEvent);
+    const Recorder confirmed = openSlowDeletion(200ms);
 
     tap(u"deleteButton"_s);
     if (!opening.afterConfirmation) {
@@ -216,19 +226,11 @@ class RunAskedForWhileDeleting : public Deleting, public testing::WithParamInter
 TEST_P(RunAskedForWhileDeleting, TouchesNoRideOfTheEmptiedDeviceAndClaimsNothing)
 {
     const auto& [isWireless, transfer, startsAtOnce] = GetParam();
-    std::shared_ptr<sim::SimulatedDevice> device = gps;
-    if (isWireless)
-        device = station;
     launch();
     logIn(*this, *loginViewer, StravaOAuth::getInstance());
-    plugAndLoad(device);
+    plugAndLoad(deviceOf(isWireless));
     const ActivityList rides = listed();
-    goTo(ViewHandler::VIEW_DELETE_TRAININGS);
-    awaitItem(u"deleteButton"_s);
-    // A unit that takes its time, so that the run can be asked for before it confirms.
-    usb().replyDelay = 2s;
-    const Recorder confirmed(*KelvoDeviceCommunicationHandler::getInstance().currentOnlineUnitHandler(),
-                             &UnitHandler::logDeleteCompleteEvent);
+    const Recorder confirmed = openSlowDeletion(2s);
 
     tap(u"deleteButton"_s);
     openList();

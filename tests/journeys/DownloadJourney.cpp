@@ -261,19 +261,7 @@ class ComputerSwappedWhileReading : public Download, public testing::WithParamIn
 
 TEST_P(ComputerSwappedWhileReading, SavesOnlyTheRidesReadBeforeAndNamesTheRest)
 {
-    // Rides of many packages. The partner's are longer and a week older, so that every address of the rider's rides
-    // holds one of the partner's too.
-    std::vector<sim::RidePlan> ownRides = rides(3);
-    std::vector<sim::RidePlan> partnersRides = rides(3);
-    for (sim::RidePlan& plan : ownRides)
-        plan.samples *= 40;
-    for (sim::RidePlan& plan : partnersRides) {
-        plan.samples *= 60;
-        plan.start = plan.start.addDays(-7);
-    }
-    const auto station = sim::makeDockedComputer(ownRides);
-    const auto own = station->computer;
-    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    const auto [station, own, partners] = twoRiders();
     const int swapped = GetParam().swappedRide;
     launch();
     plugAndLoad(station);
@@ -323,17 +311,7 @@ class ComputerSetInForOnePackage : public Download, public testing::WithParamInt
 
 TEST_P(ComputerSetInForOnePackage, GetsNoRideSavedThoughTheRidersOwnIsBackBeforeTheEnd)
 {
-    std::vector<sim::RidePlan> ownRides = rides(3);
-    std::vector<sim::RidePlan> partnersRides = rides(3);
-    for (sim::RidePlan& plan : ownRides)
-        plan.samples *= 40;
-    for (sim::RidePlan& plan : partnersRides) {
-        plan.samples *= 60;
-        plan.start = plan.start.addDays(-7);
-    }
-    const auto station = sim::makeDockedComputer(ownRides);
-    const auto own = station->computer;
-    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    const auto [station, own, partners] = twoRiders();
     launch();
     plugAndLoad(station);
     // The second package of the second ride comes from the partner's computer.

@@ -137,17 +137,7 @@ TEST_F(Sharing, NothingIsUploadedWithoutAServiceOrWhenThePopUpIsClosedOrTheUnitG
 
 TEST_F(Sharing, NoRideOfAComputerSetInForOnePackageIsUploaded)
 {
-    std::vector<sim::RidePlan> ownRides = rides(3);
-    std::vector<sim::RidePlan> partnersRides = rides(3);
-    for (sim::RidePlan& plan : ownRides)
-        plan.samples *= 40;
-    for (sim::RidePlan& plan : partnersRides) {
-        plan.samples *= 60;
-        plan.start = plan.start.addDays(-7);
-    }
-    const auto station = sim::makeDockedComputer(ownRides);
-    const auto own = station->computer;
-    const auto partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002);
+    const auto [station, own, partners] = twoRiders();
     launch();
     logIn(*this, *loginViewer, strava());
     plugAndLoad(station);

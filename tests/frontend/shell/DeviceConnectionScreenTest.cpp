@@ -234,7 +234,7 @@ TEST_F(DeviceScreen, AUnitThatTakesThePlaceOfOneBeingWrittenIsWatchedFromTheStar
 TEST_F(DeviceScreen, AWriteThatLosesItsUnitEndsInATimeOut)
 {
     ASSERT_TRUE(plugAndLoad(gps));
-    probe().deleteLog([this] { hooks.append(u"recorded"_s); });
+    probe().deleteLog();
     usb.unplug(gps);
     runFor(60s);
     EXPECT_EQ(shownError(), u"TIMEOUT"_s);

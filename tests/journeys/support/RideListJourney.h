@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace kelvo {
@@ -26,6 +27,30 @@ protected:
             plans.push_back({.start = start, .samples = 40 + ride, .route = ride});
         }
         return plans;
+    }
+
+    /// A docked computer with three rides of many packages, and a partner's computer whose rides are longer and a week
+    /// older, so that every address of the rider's rides holds one of the partner's too.
+    struct TwoRiders
+    {
+        std::shared_ptr<sim::DockingStation> station;
+        std::shared_ptr<sim::WirelessComputer> own;
+        std::shared_ptr<sim::WirelessComputer> partners;
+    };
+    static TwoRiders twoRiders()
+    {
+        std::vector<sim::RidePlan> ownRides = rides(3);
+        std::vector<sim::RidePlan> partnersRides = rides(3);
+        for (sim::RidePlan& plan : ownRides)
+            plan.samples *= 40;
+        for (sim::RidePlan& plan : partnersRides) {
+            plan.samples *= 60;
+            plan.start = plan.start.addDays(-7);
+        }
+        const auto station = sim::makeDockedComputer(ownRides);
+        return {.station = station,
+                .own = station->computer,
+                .partners = sim::makeWirelessComputer(partnersRides, 4'100'000'002)};
     }
 
     QQuickItem* row(int index) const { return findAll(u"logRow"_s).at(index); }

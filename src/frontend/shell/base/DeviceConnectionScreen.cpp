@@ -131,10 +131,10 @@ bool DeviceConnectionScreen::updloadSettingsToDevice()
         {.onComplete = whileShown(&DeviceConnectionScreen::onUploadSettingsAndTotalsComplete)});
 }
 
-bool DeviceConnectionScreen::deleteLog(std::function<void()> keepRecord)
+bool DeviceConnectionScreen::deleteLog()
 {
     return DeviceOperations::getInstance().deleteLogs(
-        {.onComplete = inTurn(std::move(keepRecord), whileShown(&DeviceConnectionScreen::onLogDeleted))});
+        {.onComplete = whileShown(&DeviceConnectionScreen::onLogDeleted)});
 }
 
 bool DeviceConnectionScreen::transferAGPSDataToDevice(std::function<void()> keepRecord)

@@ -82,10 +82,10 @@ protected:
     bool updloadSettingsToDevice();
     virtual void onUploadSettingsAndTotalsComplete() {}
 
-    /// `keepRecord` runs at the completion, before the hook and also when the screen is gone: it must not refer to it.
-    bool deleteLog(std::function<void()> keepRecord = {});
+    bool deleteLog();
     virtual void onLogDeleted() {}
 
+    /// `keepRecord` runs at the completion, before the hook and also when the screen is gone: it must not refer to it.
     bool transferAGPSDataToDevice(std::function<void()> keepRecord = {});
     /// Updates `progressCurrent`.
     virtual void onAGPSTransferProgress(const CustomProgressEvent& event);
