@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <zlib.h>
 
@@ -67,11 +68,11 @@ Inflated inflateWhole(QByteArrayView input, Wrapper wrapper, qint64 limit)
 
         const bool inputLeft = stream.avail_in > 0 || consumed < input.size();
         if (result == Z_STREAM_END) {
-            if (!inputLeft)
-                return {.bytes = output, .error = {}};
+            // The stream is whole. A server or a script may leave a line end or a closing tag behind it, which gzip
+            // and browsers pass over; only another gzip member is part of the answer.
             const QByteArrayView rest = input.sliced(consumed - stream.avail_in);
             if (wrapper != Wrapper::Gzip || !rest.startsWith(GZIP_MAGIC))
-                return {.bytes = {}, .error = u"The compressed answer goes on after its end"_s};
+                return {.bytes = output, .error = {}};
             inflateReset(&stream);
         } else if (result == Z_BUF_ERROR || (result == Z_OK && !inputLeft && stream.avail_out > 0)) {
             // All of it was read, and the stream's end never came.
@@ -96,14 +97,35 @@ bool opensZlibStream(QByteArrayView body)
     return (method & 0x0FU) == DEFLATE_METHOD && (method * 256 + flags) % HEADER_CHECK == 0;
 }
 
-/// Servers send "deflate" in all three forms, so the body tells which it is.
-std::optional<Wrapper> wrapperOf(const QByteArray& encoding, QByteArrayView body)
+/// How a coding of a `Content-Encoding` header is undone.
+enum class Coding {
+    Gzip,
+    /// Servers send "deflate" in all three forms, so the body tells which it is.
+    Deflate,
+    /// A compression that the app can't undo: what came is no file, whatever it looks like.
+    Unreadable,
+    /// A value that names no compression, such as "identity", or "none", which download scripts send to turn a
+    /// server's compression off. The body is as it came.
+    AsItCame,
+};
+
+Coding codingOf(const QByteArray& encoding)
 {
+    // The registered compressions that the app can't undo, and those that servers use beside them.
+    static const QSet<QByteArray> UNREADABLE{
+        "br",        "zstd",  "compress", "x-compress", "aes128gcm", "dcb",  "dcz", "exi",    "pack200-gzip",
+        "x-deflate", "bzip2", "x-bzip2",  "xz",         "x-xz",      "lzma", "lz4", "snappy", "sdch",
+    };
     if (encoding == "gzip" || encoding == "x-gzip")
-        return Wrapper::Gzip;
-    if (encoding != "deflate")
-        return std::nullopt;
-    if (body.startsWith(GZIP_MAGIC))
+        return Coding::Gzip;
+    if (encoding == "deflate")
+        return Coding::Deflate;
+    return UNREADABLE.contains(encoding) ? Coding::Unreadable : Coding::AsItCame;
+}
+
+Wrapper wrapperOf(Coding coding, QByteArrayView body)
+{
+    if (coding == Coding::Gzip || body.startsWith(GZIP_MAGIC))
         return Wrapper::Gzip;
     return opensZlibStream(body) ? Wrapper::Zlib : Wrapper::Raw;
 }
@@ -120,20 +142,22 @@ DecodedContent decodeContent(const QByteArray& encodings, QByteArray body, qint6
     const QList<QByteArray> applied = encodings.split(',');
     for (const QByteArray& listed : std::views::reverse(applied)) {
         const QByteArray encoding = listed.trimmed().toLower();
-        if (encoding.isEmpty() || encoding == "identity")
+        const Coding coding = codingOf(encoding);
+        // Such a coding shows nothing whole by itself: the stated length, or the stream inside it, decides.
+        if (coding == Coding::AsItCame)
             continue;
-        const auto wrapper = wrapperOf(encoding, body);
-        if (!wrapper) {
+        if (coding == Coding::Unreadable) {
             return {.body = {},
                     .error = u"The answer is in an encoding that the app can't read: %1"_s.arg(
                         QString::fromLatin1(encoding)),
                     .checked = false};
         }
-        Inflated inflated = inflateWhole(body, *wrapper, limit);
+        const Wrapper wrapper = wrapperOf(coding, body);
+        Inflated inflated = inflateWhole(body, wrapper, limit);
         if (!inflated.error.isEmpty())
             return {.body = {}, .error = inflated.error, .checked = false};
         body = std::move(inflated.bytes);
-        checked = checked.value_or(*wrapper != Wrapper::Raw);
+        checked = checked.value_or(wrapper != Wrapper::Raw);
     }
     return {.body = std::move(body), .error = {}, .checked = checked.value_or(false)};
 }

@@ -334,9 +334,14 @@ TEST_F(GpsFirmware, ACompressedImageIsFlashedOnlyWhenItsStreamIsWhole)
     }
     EXPECT_FALSE(gps->bootloader.erased);
 
-    // Also from a server that compresses what nobody asked it to.
-    for (const bool lengthStated : {true, false}) {
-        server.rawAnswer = gzipAnswer(stream, lengthStated, "Content-Type: application/octet-stream\r\n");
+    // Also from a server that compresses what nobody asked it to, from a script that leaves a line end behind the
+    // stream, and from one that turns compression off with a coding that names none.
+    const QByteArray binary = "Content-Type: application/octet-stream\r\n";
+    for (const QByteArray& answer :
+         {gzipAnswer(stream, true, binary), gzipAnswer(stream, false, binary), gzipAnswer(stream + "\n", true, binary),
+          "HTTP/1.1 200 OK\r\nContent-Encoding: none\r\nContent-Length: " + QByteArray::number(image.size()) +
+              "\r\n\r\n" + image}) {
+        server.rawAnswer = answer;
         ASSERT_TRUE(awaitUnitLoaded());
         ASSERT_TRUE(findUpdate());
         EXPECT_TRUE(updateGpsComputer());

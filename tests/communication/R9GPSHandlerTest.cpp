@@ -398,9 +398,17 @@ TEST_F(Agps, CompressedDataIsWrittenOnlyWhenItsStreamIsWhole)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors.first(), u"AGPS url stream error: The compressed answer is incomplete"_s);
 
-    host.rawAnswer = gzipAnswer(stream, false);
-    ASSERT_TRUE(transfer());
-    EXPECT_EQ(gps->agpsData, toBytes(services.agps.data.leftJustified(32760, '\0')));
+    const QByteArray written = services.agps.data.leftJustified(32760, '\0');
+    for (const QByteArray& answer :
+         {gzipAnswer(stream, false), gzipAnswer(stream + "\r\n", true),
+          "HTTP/1.1 200 OK\r\nContent-Encoding: none\r\nContent-Length: " +
+              QByteArray::number(services.agps.data.size()) + "\r\n\r\n" + services.agps.data}) {
+        gps->agpsData.clear();
+        host.rawAnswer = answer;
+        ASSERT_TRUE(transfer());
+        EXPECT_EQ(gps->agpsData, toBytes(written));
+        ASSERT_TRUE(awaitUnitLoaded());
+    }
 }
 
 TEST_F(Agps, WhenBothHostsFailThereIsOneErrorAndNothingIsWritten)

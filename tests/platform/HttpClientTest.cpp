@@ -83,10 +83,14 @@ TEST_F(Http, ACompressedAnswerCountsOnlyWhenItsStreamEndsWithItsCheckSum)
         {"cut within its data, until the connection closes", gzipAnswer(stream.first(stream.size() / 2), false), {}},
         {"cut in the zlib format", deflated.chopped(4), {}},
         {"with a wrong check sum", gzipAnswer(wrongSum, true), {}},
-        {"with more after its end", gzipAnswer(stream + "more", true), {}},
-        {"in an encoding that can't be read",
-         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: br\r\nContent-Length: 4\r\n\r\n\x0b\x01\x80\x03",
+        {"cut in its second member",
+         gzipAnswer(compressed(body.left(100)) + compressed(body.sliced(100)).chopped(8), true),
          {}},
+        // What a script's closing tag or a server leaves behind a whole stream isn't part of it.
+        {"with a line end after its end, with the length of all", gzipAnswer(stream + "\n", true), body},
+        {"with a closing tag after its end", gzipAnswer(stream + "?>\r\n</body>\n", false), body},
+        {"with a line end after its end in the zlib format", deflated + "\n", body},
+        {"cut, with a line end after it", gzipAnswer(stream.chopped(8) + "\n", true), {}},
     };
     for (const auto& [what, raw, expected] : cases) {
         SCOPED_TRACE(what);
@@ -97,6 +101,17 @@ TEST_F(Http, ACompressedAnswerCountsOnlyWhenItsStreamEndsWithItsCheckSum)
         EXPECT_EQ(response.lengthChecked, !expected.isEmpty());
     }
     EXPECT_TRUE(server.received.toLower().contains("\r\naccept-encoding: gzip, deflate\r\n"));
+
+    // Whatever their bytes look like, they aren't what the app asked for.
+    for (const QByteArray coding : {"br", "zstd", "compress", "x-compress", "aes128gcm", "BR"}) {
+        SCOPED_TRACE(coding.toStdString());
+        server.rawAnswer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: " + coding +
+                           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        const HttpResponse response = fetch({.url = server.url()});
+        EXPECT_FALSE(response.ok());
+        EXPECT_TRUE(response.body.isEmpty());
+        EXPECT_EQ(response.error, u"The answer is in an encoding that the app can't read: "_s + coding.toLower());
+    }
 
     server.rawAnswer = gzipAnswer(stream, true);
     EXPECT_EQ(fetch({.url = server.url(), .maximumAnswerSize = body.size()}).body, body);
@@ -141,6 +156,14 @@ TEST_F(Http, CompressedAnswersOfOtherShapesAreReadAsTheyCame)
          {},
          true},
         {"a success without content", answer("204 No Content\r\nContent-Encoding: gzip", {}), 204, {}, true},
+        // Download scripts send "none" to turn a server's compression off; other servers send a value that names no
+        // coding at all. Neither shows the body whole by itself.
+        {"none, with its length", answer("200 OK\r\nContent-Encoding: none", body), 200, body, true},
+        {"none, until the connection closes", answer("200 OK\r\nContent-Encoding: None", body, false), 200, body,
+         false},
+        {"a value that names no coding", answer("200 OK\r\nContent-Encoding: utf-8", body, false), 200, body, false},
+        {"gzip inside none", answer("200 OK\r\nContent-Encoding: gzip, none", stream, false), 200, body, true},
+        {"none inside gzip, cut", answer("200 OK\r\nContent-Encoding: none, gzip", stream.chopped(8)), 0, {}, false},
     };
     for (const auto& [what, raw, status, expected, whole] : cases) {
         SCOPED_TRACE(what);

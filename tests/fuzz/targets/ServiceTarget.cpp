@@ -123,8 +123,10 @@ void readCompressed(const QByteArray& body)
         if (!content.error.isEmpty()) {
             EXPECT_TRUE(content.body.isEmpty());
         } else if (content.checked) {
-            // A stream is whole only with its very last byte.
-            EXPECT_FALSE(decodeContent(encoding, body.chopped(1), LIMIT).error.isEmpty());
+            // A stream is whole only with its very last byte, and what follows its end is no part of it.
+            const DecodedContent cut = decodeContent(encoding, body.chopped(1), LIMIT);
+            EXPECT_TRUE(!cut.error.isEmpty() || cut.body == content.body);
+            EXPECT_EQ(decodeContent(encoding, body + "\n", LIMIT).body, content.body);
         } else if (encoding == "gzip") {
             // Only "deflate" may come without a check sum.
             EXPECT_TRUE(body.isEmpty());
