@@ -43,12 +43,23 @@ void DockingStation::swapBeforeReading(std::size_t address, std::shared_ptr<Wire
     swapBefore(BitWriter().putBytes({239, 1, 4}).put(static_cast<std::int64_t>(address), 24).bytes(), std::move(next));
 }
 
+void DockingStation::spoilUnitInformationAfter(Bytes prefix, int times)
+{
+    _plannedSpoils.emplace_back(std::move(prefix), times);
+}
+
 SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
 {
-    if (!_plannedSwaps.empty() &&
-        std::ranges::mismatch(_plannedSwaps.front().prefix, frame).in1 == _plannedSwaps.front().prefix.end()) {
+    const auto begins = [frame](const Bytes& prefix) {
+        return std::ranges::mismatch(prefix, frame).in1 == prefix.end();
+    };
+    if (!_plannedSwaps.empty() && begins(_plannedSwaps.front().prefix)) {
         swapComputer(std::move(_plannedSwaps.front().next));
         _plannedSwaps.pop_front();
+    }
+    if (!_plannedSpoils.empty() && begins(_plannedSpoils.front().first)) {
+        unreadableUnitInformation += _plannedSpoils.front().second;
+        _plannedSpoils.pop_front();
     }
     if (sameBytes(frame, {MODE}))
         return yesOrNo(inBootloader);
@@ -76,7 +87,8 @@ SimulatedDevice::Answer DockingStation::runFirmware(ByteSpan frame)
         return yesOrNo(computer != nullptr);
     if (sameBytes(frame, {UNIT_INFORMATION})) {
         // With nothing to read from, the station reports a bad checksum.
-        return {.reply = computer ? computer->unitInformation : BitWriter().putBytes({1, 161}).skipTo(11).bytes()};
+        const bool unreadable = !computer || (unreadableUnitInformation > 0 && unreadableUnitInformation-- > 0);
+        return {.reply = unreadable ? BitWriter().putBytes({1, 161}).skipTo(11).bytes() : computer->unitInformation};
     }
     if (frame.size() < 2)
         return refuse(frame);

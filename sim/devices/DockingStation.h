@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace kelvo::sim {
 
@@ -36,9 +37,15 @@ public:
     void swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next);
     /// The same, just before the station passes on the read of the log data that begins at this address.
     void swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next);
+    /// Once the station has taken a frame that begins with these bytes, the next `times` answers with the unit
+    /// information fail their checksum.
+    void spoilUnitInformationAfter(Bytes prefix, int times);
 
     /// The computer in the station. Assign to it to put one in or take it out.
     std::shared_ptr<WirelessComputer> computer;
+    /// How many of the next answers with the unit information fail their checksum, as they do now and then for a
+    /// computer that sits in the station.
+    int unreadableUnitInformation = 0;
     FirmwareVersion version{.majorNumber = 1, .minorNumber = 2};
     bool inBootloader = false;
     StationBootloader bootloader;
@@ -54,6 +61,7 @@ private:
     Answer runBootloader(ByteSpan frame);
 
     std::deque<PlannedSwap> _plannedSwaps;
+    std::deque<std::pair<Bytes, int>> _plannedSpoils;
 };
 
 }  // namespace kelvo::sim

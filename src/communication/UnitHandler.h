@@ -71,7 +71,7 @@ signals:
     void eventUnitTypeDoNotMatch();
     void eventUnitSerialNumberDoNotMatch();
     /// Another unit, or none, answers where this handler's unit was: the rider has swapped the computers in the
-    /// docking station. The operation has ended without its result.
+    /// docking station, or the one in it can't be told. The operation has ended without its result.
     void unitSwapped();
 
 protected:

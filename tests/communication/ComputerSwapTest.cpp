@@ -293,6 +293,141 @@ TEST(ComputerSwap, ASpoiltOrLostIdentityAnswerDuringADownloadTakesNoRideThatItSh
     }
 }
 
+/// Each ride as the number of its samples and the distance that they add up to.
+std::vector<std::pair<std::size_t, double>> fingerprintOf(const ActivityList& rides)
+{
+    std::vector<std::pair<std::size_t, double>> fingerprint;
+    for (const auto& ride : rides) {
+        double distance = 0;
+        for (const ActivityEntry& entry : ride->entries)
+            distance += entry.distance;
+        fingerprint.emplace_back(ride->entries.size(), distance);
+    }
+    return fingerprint;
+}
+
+/// The rides of the first rider's computer as a download without faults gives them.
+std::vector<std::pair<std::size_t, double>> ridesReadWhole()
+{
+    SwapRun run(2000);
+    if (!run.plugAndLoad(run.station) || !run.download(run.logs().loadedLogs))
+        return {};
+    return fingerprintOf(run.logs().decodedLogs);
+}
+
+/// The answers to the identity check that the station marked as failing their checksum. Each must be followed by the
+/// question whether a computer sits in the station.
+int unreadableAnswersIn(const SwapRun& run)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < run.usb.frames.size(); ++i) {
+        const sim::WireFrame& frame = run.usb.frames[i];
+        if (frame.bytes == Bytes{254} && SwapRun::sameStart(frame.reply, {1, 161})) {
+            ++count;
+            EXPECT_EQ(i + 1 < run.usb.frames.size() ? run.usb.frames[i + 1].text() : QString(), u"244"_s);
+        }
+    }
+    return count;
+}
+
+TEST(ComputerSwap, AnIdentityAnswerThatTheStationCantReadIsAskedAgainWhileTheComputerSitsInIt)
+{
+    enum class Operation { FirstLoad, Download, SettingsWrite, Deletion };
+    struct Case
+    {
+        const char* name;
+        Operation operation;
+        /// The frame after which the check's answers can't be read; an empty one spoils the next check.
+        Bytes after;
+    };
+    const Bytes secondPackageOfTheSecondRide =
+        sim::BitWriter()
+            .putBytes({239, 1, 4})
+            .put(static_cast<std::int64_t>(SwapRun(2000).first->rangeOf(1).first + PACKAGE_SIZE), 24)
+            .bytes();
+    const std::vector<Case> cases{
+        {"the settings of the first load", Operation::FirstLoad, {239, 0, 6}},
+        {"the totals of the first load", Operation::FirstLoad, {239, 0, 7}},
+        {"the count of the rides", Operation::FirstLoad, {239, 0, 15}},
+        {"the ride headers", Operation::FirstLoad, {239, 1, 3}},
+        {"a package", Operation::Download, secondPackageOfTheSecondRide},
+        {"before a settings write", Operation::SettingsWrite, {}},
+        {"before a deletion", Operation::Deletion, {}},
+    };
+    const auto rides = ridesReadWhole();
+    ASSERT_EQ(rides.size(), 3U);
+
+    // Three answers in a row that can't be read are asked again; after a fourth the computer is let go.
+    for (const auto& [name, operation, after] : cases) {
+        for (const int unreadable : {1, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << unreadable << " answers that can't be read");
+            const bool confirmed = unreadable <= 3;
+            SwapRun run(2000);
+            const auto reads = [&run, &after] {
+                return std::ranges::count_if(
+                    run.usb.frames, [&after](const auto& frame) { return SwapRun::sameStart(frame.bytes, after); });
+            };
+            bool done = false;
+            if (operation == Operation::FirstLoad) {
+                run.station->spoilUnitInformationAfter(after, unreadable);
+                done = run.plugAndLoad(run.station);
+            } else {
+                ASSERT_TRUE(run.plugAndLoad(run.station));
+                run.usb.frames.clear();
+                run.station->spoilUnitInformationAfter(after, unreadable);
+                if (operation == Operation::Download) {
+                    const ActivityList chosen = run.logs().loadedLogs;
+                    const auto firstUnit = run.session.currentOnlineUnit();
+                    done = run.download(chosen);
+                    EXPECT_EQ(fingerprintOf(firstUnit->as<ILogList>()->decodedLogs),
+                              confirmed ? rides : decltype(rides){rides.front()});
+                } else if (operation == Operation::SettingsWrite) {
+                    run.editFirstRidersData();
+                    done = run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete);
+                    EXPECT_EQ(run.first->settings[9] == 52, confirmed);
+                } else {
+                    done =
+                        run.write(UnitHandler::DELETE_UNIT_LOG_DATA_FROM_DEVICE, &UnitHandler::logDeleteCompleteEvent);
+                    EXPECT_EQ(run.first->logCount(), confirmed ? 0 : 3);
+                }
+            }
+            // Each time the station is asked first whether a computer sits in it. What the check follows is read
+            // again, for which computer gave it is unknown; a first load given up on starts anew.
+            EXPECT_EQ(done, confirmed || operation == Operation::FirstLoad);
+            EXPECT_EQ(unreadableAnswersIn(run), unreadable);
+            if (!after.empty()) {
+                EXPECT_EQ(reads(),
+                          unreadable + (confirmed ? 1 : 0) + (!confirmed && operation == Operation::FirstLoad));
+            }
+            ASSERT_TRUE(run.awaitUnitLoaded(10s));
+            EXPECT_EQ(run.unit().serialNumber, "4100567890");
+            EXPECT_EQ(run.controller.timeouts, 0);
+            EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+        }
+    }
+}
+
+TEST(ComputerSwap, AComputerSetInForABlockWhoseCheckCantBeReadGivesTheRideNothing)
+{
+    // The other computer answers a package, and the rider's own is back for the check, whose answer can't be read: the
+    // package comes from the computer in the station when it is read again.
+    const auto rides = ridesReadWhole();
+    ASSERT_EQ(rides.size(), 3U);
+    SwapRun run(2000);
+    ASSERT_TRUE(run.plugAndLoad(run.station));
+    const auto firstUnit = run.session.currentOnlineUnit();
+    const ActivityList chosen = run.logs().loadedLogs;
+    const std::size_t address = run.first->rangeOf(1).first + PACKAGE_SIZE;
+    run.station->swapBeforeReading(address, run.second);
+    run.station->swapBefore({254}, run.first);
+    run.station->spoilUnitInformationAfter(
+        sim::BitWriter().putBytes({239, 1, 4}).put(static_cast<std::int64_t>(address), 24).bytes(), 1);
+
+    EXPECT_TRUE(run.download(chosen));
+    EXPECT_EQ(fingerprintOf(firstUnit->as<ILogList>()->decodedLogs), rides);
+    EXPECT_THAT(run.errors + run.warnings, IsEmpty());
+}
+
 TEST(ComputerSwap, ComputersWithoutASerialNumberAreToldApartByTheirVersionOrTypeByte)
 {
     constexpr std::size_t SERIAL_NUMBER = 2;
@@ -399,8 +534,10 @@ TEST(ComputerSwap, ALiftedOutComputerIsNotWaitedForAndTheNextOneIsFound)
     run.station->swapComputer(nullptr);
     run.usb.frames.clear();
 
+    // The station answers the check as it does for a computer whose answer can't be read, and then tells that there is
+    // none.
     EXPECT_FALSE(run.write(UnitHandler::WRITE_UNIT_SETTINGS_TO_DEVICE, &UnitHandler::settingsSendComplete));
-    EXPECT_THAT(run.usb.frameTexts(), ElementsAre("254"));
+    EXPECT_THAT(run.usb.frameTexts(), ElementsAre("254", "244"));
     EXPECT_EQ(run.session.currentOnlineUnit(), nullptr);
 
     run.station->swapComputer(run.second);

@@ -20,6 +20,9 @@ namespace {
 /// The rests that the unit needs after counting its logs, and after each package.
 constexpr auto REST_AFTER_HEADER_COUNT = 1500ms;
 constexpr auto PACKAGE_INTERVAL = 3000ms;
+/// A computer that sits in the station now and then gives unit information that fails its checksum, and a question
+/// a moment later mostly has it right.
+constexpr int RETRIES_AFTER_UNREADABLE_UNIT_INFORMATION = 3;
 
 constexpr std::uint32_t HEADER_SIZE = GET_PAGE_HEADER_VM4471_COMMAND_BYTES_TO_RECEIVE;
 
@@ -70,18 +73,18 @@ void R41WLXHandler::destructor()
     _logDataBuffer = {};
 }
 
-void R41WLXHandler::confirmUnit(Step step)
+void R41WLXHandler::confirmUnit(Step step, std::optional<Reread> reread)
 {
     // The station tells no one when a computer is lifted out and another set in between two of its polls, nor while
     // its polls are stopped for a load: only the unit information shows which computer answers now. The question goes
     // out once the news that came in with the reply before it is handled: a station taken off the bus meanwhile is let
     // go instead of being sent a frame that it can no longer take. Until then nothing else may go to the station, or a
     // computer set in for the block just read could be gone again by the time that it is asked.
-    _check = scheduler().after(0ms, [this, step = std::move(step)] {
-        runStep([this, step] {
+    _check = scheduler().after(0ms, [this, step = std::move(step), reread = std::move(reread)] {
+        runStep([this, step, reread] {
             request(QString::number(R41WLXDSHandler::GET_VERSION_DATA_COMMAND),
                     R41WLXDSHandler::UNIT_INFORMATION_LENGTH,
-                    [this, step](ByteSpan reply) { onUnitInformation(reply, step); });
+                    [this, step, reread](ByteSpan reply) { onUnitInformation(reply, step, reread); });
         });
         // What waited behind the reply goes now, or once the question is answered.
         commandService().processNextCommandFromQueue();
@@ -93,14 +96,45 @@ bool R41WLXHandler::holdsTheLink() const
     return _check.isActive();
 }
 
-void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step)
+void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step, const std::optional<Reread>& reread)
 {
     const auto found = R41WLXDSHandler::unitOf(reply);
-    if (found && isSameComputer(*found, *_myUnit)) {
+    if (!found) {
+        onUnreadableUnitInformation(step, reread);
+        return;
+    }
+    _unreadableUnitInformation = 0;
+    if (isSameComputer(*found, *_myUnit)) {
         runStep(step);
         return;
     }
     Debug::info(u"Another unit sits in the station now, dropping "_s + currentType);
+    dropUnit();
+}
+
+void R41WLXHandler::onUnreadableUnitInformation(const Step& step, const std::optional<Reread>& reread)
+{
+    // The station gives the same answer for an empty station as for a computer whose answer failed its checksum, so
+    // only it can tell the two apart. A computer that was lifted out is not waited for. One that sits in the station
+    // is asked again after a rest; what it was confirming is read again first, for which computer gave it is unknown.
+    runStep([this, step, reread] {
+        request(QString::number(R41WLXDSHandler::UNIT_CONNECTED_COMMAND), 1, [this, step, reread](ByteSpan reply) {
+            if (reply[0] != 1 || ++_unreadableUnitInformation > RETRIES_AFTER_UNREADABLE_UNIT_INFORMATION) {
+                Debug::info(u"The unit can't be confirmed, dropping "_s + currentType);
+                dropUnit();
+                return;
+            }
+            if (reread)
+                runStepAfter(reread->rest, reread->read);
+            else
+                runStepAfter(REST_AFTER_UNREADABLE_UNIT_INFORMATION, [this, step] { confirmUnit(step); });
+        });
+    });
+}
+
+void R41WLXHandler::dropUnit()
+{
+    _unreadableUnitInformation = 0;
     abortOperation();
     emit unitSwapped();
 }
@@ -108,6 +142,7 @@ void R41WLXHandler::onUnitInformation(ByteSpan reply, const Step& step)
 void R41WLXHandler::startLoad()
 {
     loadingTotalsFailedCounter = 0;
+    _unreadableUnitInformation = 0;
     if (currentType == LOAD_UNIT_SETTINGS_FROM_DEVICE)
         loadSettings();
     else if (currentType == LOAD_TOTAL_VALUES_FROM_DEVICE)
@@ -127,7 +162,8 @@ void R41WLXHandler::loadSettings()
     // rider its settings or totals, which a later write would then put on the rider's own computer.
     request(GET_SETTINGS_COMMAND, GET_SETTINGS_BYTES_TO_RECEIVE, [this](ByteSpan reply) {
         const ByteSpan data = dataOf(reply);
-        confirmUnit([this, block = Bytes(data.begin(), data.end())] { takeSettings(block); });
+        confirmUnit([this, block = Bytes(data.begin(), data.end())] { takeSettings(block); },
+                    Reread{.read = [this] { loadSettings(); }});
     });
 }
 
@@ -154,7 +190,8 @@ void R41WLXHandler::onTotals(ByteSpan reply)
         runStep([this] { loadTotals(); });
         return;
     }
-    confirmUnit([this, totals = Bytes(block.begin(), block.end())] { takeTotals(totals); });
+    confirmUnit([this, totals = Bytes(block.begin(), block.end())] { takeTotals(totals); },
+                Reread{.read = [this] { loadTotals(); }});
 }
 
 void R41WLXHandler::takeTotals(const Bytes& block)
@@ -169,8 +206,10 @@ void R41WLXHandler::takeTotals(const Bytes& block)
 void R41WLXHandler::loadHeaderCount()
 {
     // Another computer's count would have the headers read at the wrong length. The rest follows the check.
-    request(GET_NUMBER_OF_LOGS_COMMAND, GET_NUMBER_OF_LOGS_BYTES_TO_RECEIVE,
-            [this](ByteSpan reply) { confirmUnit([this, count = dataOf(reply).front()] { takeHeaderCount(count); }); });
+    request(GET_NUMBER_OF_LOGS_COMMAND, GET_NUMBER_OF_LOGS_BYTES_TO_RECEIVE, [this](ByteSpan reply) {
+        confirmUnit([this, count = dataOf(reply).front()] { takeHeaderCount(count); },
+                    Reread{.read = [this] { loadHeaderCount(); }});
+    });
 }
 
 void R41WLXHandler::takeHeaderCount(std::uint32_t count)
@@ -201,7 +240,8 @@ void R41WLXHandler::onHeaders(ByteSpan reply)
         else
             ++unreadable;  // the list tells the rider that a ride is missing
     }
-    confirmUnit([this, headers, unreadable] { takeHeaders(headers, unreadable); });
+    confirmUnit([this, headers, unreadable] { takeHeaders(headers, unreadable); },
+                Reread{.read = [this] { loadHeaders(); }});
 }
 
 void R41WLXHandler::takeHeaders(const ActivityList& headers, int unreadable)
@@ -255,7 +295,8 @@ void R41WLXHandler::onPackage(ByteSpan reply)
     // package would have to be gone again within that single exchange. The rest before the next package follows the
     // check.
     const ByteSpan data = dataOf(reply);
-    confirmUnit([this, package = Bytes(data.begin(), data.end())] { keepPackage(package); });
+    confirmUnit([this, package = Bytes(data.begin(), data.end())] { keepPackage(package); },
+                Reread{.read = [this] { loadPackage(); }, .rest = PACKAGE_INTERVAL});
 }
 
 void R41WLXHandler::keepPackage(const Bytes& package)
@@ -300,6 +341,7 @@ void R41WLXHandler::finishDownload()
 
 void R41WLXHandler::startWrite()
 {
+    _unreadableUnitInformation = 0;
     if (currentType == WRITE_UNIT_SETTINGS_TO_DEVICE)
         writeSettings();
     else if (currentType == WRITE_TOTAL_VALUES_TO_DEVICE)

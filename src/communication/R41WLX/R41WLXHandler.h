@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kelvo {
 
@@ -35,10 +36,23 @@ protected:
     void startWrite() override;
 
 private:
-    /// Runs the step only if the computer in the station is still this handler's unit.
-    void confirmUnit(Step step);
+    /// Between an answer to the identity check that can't be read and the next try.
+    static constexpr std::chrono::milliseconds REST_AFTER_UNREADABLE_UNIT_INFORMATION{500};
+
+    /// What reads again the block that a check follows, and the rest that the unit needs before it.
+    struct Reread
+    {
+        Step read;
+        std::chrono::milliseconds rest = REST_AFTER_UNREADABLE_UNIT_INFORMATION;
+    };
+
+    /// Runs the step only if the computer in the station is still this handler's unit. When an answer that can't be
+    /// read leaves unknown which computer gave the block that the check follows, the block is read again first.
+    void confirmUnit(Step step, std::optional<Reread> reread = std::nullopt);
     [[nodiscard]] bool holdsTheLink() const override;
-    void onUnitInformation(ByteSpan reply, const Step& step);
+    void onUnitInformation(ByteSpan reply, const Step& step, const std::optional<Reread>& reread);
+    void onUnreadableUnitInformation(const Step& step, const std::optional<Reread>& reread);
+    void dropUnit();
 
     void loadSettings();
     void takeSettings(const Bytes& block);
@@ -82,6 +96,8 @@ private:
     int _totalLogsToLoad = 0;
     /// The identity check that goes out next, once the reply before it has been handled.
     Timer _check;
+    /// Answers to the check in a row that the station couldn't read.
+    int _unreadableUnitInformation = 0;
 };
 
 }  // namespace kelvo
