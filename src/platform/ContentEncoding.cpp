@@ -68,16 +68,23 @@ Inflated inflateWhole(QByteArrayView input, Wrapper wrapper, qint64 limit)
 
         const bool inputLeft = stream.avail_in > 0 || consumed < input.size();
         if (result == Z_STREAM_END) {
-            // The stream is whole. A server or a script may leave a line end or a closing tag behind it, which gzip
-            // and browsers pass over; only another gzip member is part of the answer.
             const QByteArrayView rest = input.sliced(consumed - stream.avail_in);
-            if (wrapper != Wrapper::Gzip || !rest.startsWith(GZIP_MAGIC))
+            if (wrapper == Wrapper::Gzip && rest.startsWith(GZIP_MAGIC)) {
+                inflateReset(&stream);
+                continue;
+            }
+            // A stream that ends with its check sum is whole. A server or a script may leave a line end or a closing
+            // tag behind it, which gzip and browsers pass over. Without a check sum, bytes after the end are the one
+            // sign that the body was never such a stream.
+            if (rest.isEmpty() || wrapper != Wrapper::Raw)
                 return {.bytes = output, .error = {}};
-            inflateReset(&stream);
-        } else if (result == Z_BUF_ERROR || (result == Z_OK && !inputLeft && stream.avail_out > 0)) {
+            return {.bytes = {}, .error = u"The compressed answer goes on after its end"_s};
+        }
+        if (result == Z_BUF_ERROR || (result == Z_OK && !inputLeft && stream.avail_out > 0)) {
             // All of it was read, and the stream's end never came.
             return {.bytes = {}, .error = u"The compressed answer is incomplete"_s};
-        } else if (result != Z_OK) {
+        }
+        if (result != Z_OK) {
             // A wrong check sum or length included.
             return {.bytes = {}, .error = u"The compressed answer is damaged"_s};
         }
@@ -141,7 +148,12 @@ DecodedContent decodeContent(const QByteArray& encodings, QByteArray body, qint6
     std::optional<bool> checked;
     const QList<QByteArray> applied = encodings.split(',');
     for (const QByteArray& listed : std::views::reverse(applied)) {
-        const QByteArray encoding = listed.trimmed().toLower();
+        // A coding takes no parameters and no quotes, but a server that adds them still means the coding.
+        const qsizetype parameters = listed.indexOf(';');
+        const QByteArray encoding = listed.first(parameters < 0 ? listed.size() : parameters)
+                                        .trimmed()
+                                        .toLower()
+                                        .replace('"', QByteArrayView());
         const Coding coding = codingOf(encoding);
         // Such a coding shows nothing whole by itself: the stated length, or the stream inside it, decides.
         if (coding == Coding::AsItCame)

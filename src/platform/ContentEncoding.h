@@ -21,8 +21,9 @@ struct DecodedContent
 
 /// Undoes `encodings`, the value of a `Content-Encoding` header, last first. A compressed stream counts only when its
 /// end has come and its check sum agrees; what follows it is read only when it is another gzip member. "deflate"
-/// without a check sum, as some servers send it, is read but shows nothing whole. A coding that names no compression
-/// leaves the body as it came, and one that the app can't undo is refused. The decoded body may grow to `limit` bytes.
+/// without a check sum, as some servers send it, is read but shows nothing whole, and nothing may follow it. A coding
+/// that names no compression leaves the body as it came, and one that the app can't undo is refused. The decoded body
+/// may grow to `limit` bytes.
 DecodedContent decodeContent(const QByteArray& encodings, QByteArray body, qint64 limit);
 
 }  // namespace kelvo
