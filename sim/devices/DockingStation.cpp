@@ -39,13 +39,18 @@ void DockingStation::swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> 
 
 void DockingStation::swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next)
 {
+    swapBefore(logDataRead(address), std::move(next));
+}
+
+Bytes DockingStation::logDataRead(std::size_t address)
+{
     // A read of the log data, which lies behind the headers, from the address on.
-    swapBefore(BitWriter().putBytes({239, 1, 4}).put(static_cast<std::int64_t>(address), 24).bytes(), std::move(next));
+    return BitWriter().putBytes({239, 1, 4}).put(static_cast<std::int64_t>(address), 24).bytes();
 }
 
 void DockingStation::spoilUnitInformationAfter(Bytes prefix, int times)
 {
-    _plannedSpoils.emplace_back(std::move(prefix), times);
+    _plannedSpoils.push_back({.prefix = std::move(prefix), .times = times});
 }
 
 SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
@@ -57,8 +62,8 @@ SimulatedDevice::Answer DockingStation::receive(ByteSpan frame)
         swapComputer(std::move(_plannedSwaps.front().next));
         _plannedSwaps.pop_front();
     }
-    if (!_plannedSpoils.empty() && begins(_plannedSpoils.front().first)) {
-        unreadableUnitInformation += _plannedSpoils.front().second;
+    if (!_plannedSpoils.empty() && begins(_plannedSpoils.front().prefix)) {
+        unreadableUnitInformation += _plannedSpoils.front().times;
         _plannedSpoils.pop_front();
     }
     if (sameBytes(frame, {MODE}))
@@ -87,8 +92,14 @@ SimulatedDevice::Answer DockingStation::runFirmware(ByteSpan frame)
         return yesOrNo(computer != nullptr);
     if (sameBytes(frame, {UNIT_INFORMATION})) {
         // With nothing to read from, the station reports a bad checksum.
-        const bool unreadable = !computer || (unreadableUnitInformation > 0 && unreadableUnitInformation-- > 0);
-        return {.reply = unreadable ? BitWriter().putBytes({1, 161}).skipTo(11).bytes() : computer->unitInformation};
+        const Bytes badChecksum = BitWriter().putBytes({1, 161}).skipTo(11).bytes();
+        if (!computer)
+            return {.reply = badChecksum};
+        if (unreadableUnitInformation > 0) {
+            --unreadableUnitInformation;
+            return {.reply = badChecksum};
+        }
+        return {.reply = computer->unitInformation};
     }
     if (frame.size() < 2)
         return refuse(frame);

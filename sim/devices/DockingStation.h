@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <utility>
 
 namespace kelvo::sim {
 
@@ -37,6 +36,8 @@ public:
     void swapBefore(Bytes prefix, std::shared_ptr<WirelessComputer> next);
     /// The same, just before the station passes on the read of the log data that begins at this address.
     void swapBeforeReading(std::size_t address, std::shared_ptr<WirelessComputer> next);
+    /// The first bytes of a read of the log data that begins at this address.
+    static Bytes logDataRead(std::size_t address);
     /// Once the station has taken a frame that begins with these bytes, the next `times` answers with the unit
     /// information fail their checksum.
     void spoilUnitInformationAfter(Bytes prefix, int times);
@@ -60,8 +61,14 @@ private:
     Answer runFirmware(ByteSpan frame);
     Answer runBootloader(ByteSpan frame);
 
+    struct PlannedSpoil
+    {
+        Bytes prefix;
+        int times = 1;
+    };
+
     std::deque<PlannedSwap> _plannedSwaps;
-    std::deque<std::pair<Bytes, int>> _plannedSpoils;
+    std::deque<PlannedSpoil> _plannedSpoils;
 };
 
 }  // namespace kelvo::sim

@@ -341,10 +341,7 @@ TEST(ComputerSwap, AnIdentityAnswerThatTheStationCantReadIsAskedAgainWhileTheCom
         Bytes after;
     };
     const Bytes secondPackageOfTheSecondRide =
-        sim::BitWriter()
-            .putBytes({239, 1, 4})
-            .put(static_cast<std::int64_t>(SwapRun(2000).first->rangeOf(1).first + PACKAGE_SIZE), 24)
-            .bytes();
+        sim::DockingStation::logDataRead(SwapRun(2000).first->rangeOf(1).first + PACKAGE_SIZE);
     const std::vector<Case> cases{
         {"the settings of the first load", Operation::FirstLoad, {239, 0, 6}},
         {"the totals of the first load", Operation::FirstLoad, {239, 0, 7}},
@@ -420,8 +417,7 @@ TEST(ComputerSwap, AComputerSetInForABlockWhoseCheckCantBeReadGivesTheRideNothin
     const std::size_t address = run.first->rangeOf(1).first + PACKAGE_SIZE;
     run.station->swapBeforeReading(address, run.second);
     run.station->swapBefore({254}, run.first);
-    run.station->spoilUnitInformationAfter(
-        sim::BitWriter().putBytes({239, 1, 4}).put(static_cast<std::int64_t>(address), 24).bytes(), 1);
+    run.station->spoilUnitInformationAfter(sim::DockingStation::logDataRead(address), 1);
 
     EXPECT_TRUE(run.download(chosen));
     EXPECT_EQ(fingerprintOf(firstUnit->as<ILogList>()->decodedLogs), rides);

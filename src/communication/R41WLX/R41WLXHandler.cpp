@@ -124,17 +124,14 @@ void R41WLXHandler::onUnreadableUnitInformation(const Step& step, const std::opt
                 dropUnit();
                 return;
             }
-            if (reread)
-                runStepAfter(reread->rest, reread->read);
-            else
-                runStepAfter(REST_AFTER_UNREADABLE_UNIT_INFORMATION, [this, step] { confirmUnit(step); });
+            const Reread next = reread.value_or(Reread{.read = [this, step] { confirmUnit(step); }});
+            runStepAfter(next.rest, next.read);
         });
     });
 }
 
 void R41WLXHandler::dropUnit()
 {
-    _unreadableUnitInformation = 0;
     abortOperation();
     emit unitSwapped();
 }

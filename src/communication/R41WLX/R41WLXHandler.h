@@ -36,14 +36,12 @@ protected:
     void startWrite() override;
 
 private:
-    /// Between an answer to the identity check that can't be read and the next try.
-    static constexpr std::chrono::milliseconds REST_AFTER_UNREADABLE_UNIT_INFORMATION{500};
-
-    /// What reads again the block that a check follows, and the rest that the unit needs before it.
+    /// What reads again the block that a check follows, or asks the check again, and the rest that the unit needs
+    /// before it: after an answer that can't be read, a moment mostly does.
     struct Reread
     {
         Step read;
-        std::chrono::milliseconds rest = REST_AFTER_UNREADABLE_UNIT_INFORMATION;
+        std::chrono::milliseconds rest{500};
     };
 
     /// Runs the step only if the computer in the station is still this handler's unit. When an answer that can't be
